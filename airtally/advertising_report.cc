@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <array>
 
-#include "airtally/enter_prompt.h"
+#include "airtally/end_phase_steps.h"
 #include "airtally/fold_to_oem.h"
 #include "airtally/texts.h"
+#include "edge/path_rules.h"
 #include "edge/platform.h"
 
 namespace airtally {
@@ -16,11 +17,6 @@ constexpr size_t kDurationLength = 8;
 // The count of a listing line starts after a text this long, a space, the
 // dashes and a space, at character 83.
 constexpr size_t kListingWidth = 80;
-
-std::string_view FilePart(std::string_view key) {
-  const size_t slash = key.rfind('\\');
-  return slash == std::string_view::npos ? key : key.substr(slash + 1);
-}
 
 std::string_view CutBeforeLastDot(std::string_view text) { return text.substr(0, text.rfind('.')); }
 
@@ -37,8 +33,8 @@ std::string ReportHead() {
   }
   AppendLine(&head, std::string(kAnnexRowStart) + std::string(kAnnexRowText));
   for (std::string_view row :
-       {kHeaderRow6, kHeaderRow7, kHeaderRow8, kHeaderRow9, kHeaderRow10, kHeaderRow11,
-        kHeaderRow12, kHeaderRow13, kHeaderRow14, kHeaderRow15}) {
+       {kHeaderRow6, kHeaderRow7, kEmptyHeaderRow, kHeaderRow9, kEmptyHeaderRow, kHeaderRow11,
+        kHeaderRow12, kHeaderRow13, kHeaderRow14, kEmptyHeaderRow}) {
     AppendLine(&head, std::string(kHeaderRowStart) + std::string(row));
   }
   const std::array<std::string_view, 7> headings = {
@@ -61,11 +57,14 @@ std::string ReportHead() {
 std::string_view DurationText(std::string_view key) { return key.substr(0, kDurationLength); }
 
 std::string ListingText(std::string_view key) {
-  const std::string uncut = std::string(DurationText(key)) + " " + std::string(FilePart(key));
+  const std::string uncut =
+      std::string(DurationText(key)) + " " + std::string(edge::LastPathElement(key));
   return std::string(CutBeforeLastDot(uncut));
 }
 
-std::string_view ClipName(std::string_view key) { return CutBeforeLastDot(FilePart(key)); }
+std::string_view ClipName(std::string_view key) {
+  return CutBeforeLastDot(edge::LastPathElement(key));
+}
 
 std::string ListingLine(std::string_view key, int64_t count) {
   static const std::string kFoldedTimes = FoldToOem(kTimesSuffix);

@@ -1,7 +1,7 @@
 // The airtime summary of one searched clip: console line and summary file.
 #include "airtally/airtime_summary.h"
 
-#include "airtally/enter_prompt.h"
+#include "airtally/end_phase_steps.h"
 #include "airtally/fold_to_oem.h"
 #include "airtally/texts.h"
 
@@ -10,20 +10,20 @@ namespace airtally {
 std::string SummaryLine(std::string_view folded_search, const SearchTotals& totals) {
   // C++ division truncates toward zero and the remainder has the sign of
   // the dividend, as the summary wants for a negative total too.
-  const int64_t minutes_total = totals.TotalSeconds / 60;
+  const int64_t minutes_total = totals.total_seconds / 60;
   std::string line;
   line.append(kSummaryFile).append(folded_search);
-  line.append(kSummaryPlayed).append(std::to_string(totals.AiringCount));
+  line.append(kSummaryPlayed).append(std::to_string(totals.airing_count));
   line.append(kSummaryTimes).append(std::to_string(minutes_total / 60));
   line.append(kSummaryHours).append(std::to_string(minutes_total % 60));
-  line.append(kSummaryMinutes).append(std::to_string(totals.TotalSeconds % 60));
+  line.append(kSummaryMinutes).append(std::to_string(totals.total_seconds % 60));
   line.append(kSummarySeconds);
   return line;
 }
 
-std::string SummaryName(std::string_view folded_search, std::string_view MatchedText) {
+std::string SummaryName(std::string_view folded_search, std::string_view matched_text) {
   const size_t dot = folded_search.find('.');
-  return std::string(MatchedText.substr(0, dot));
+  return std::string(matched_text.substr(0, dot));
 }
 
 std::string SummaryPath(std::string_view desktop, std::string_view name) {
@@ -34,15 +34,15 @@ std::string SummaryPath(std::string_view desktop, std::string_view name) {
 
 std::string SummaryFileText(std::string_view name, const SearchTotals& totals) {
   std::string text(kSummarySeparatorHint);
-  text.append("\r\n").append(name).append("\t\t\t\t").append(totals.LastDuration);
-  text.append("\t").append(std::to_string(totals.AiringCount));
+  text.append("\r\n").append(name).append("\t\t\t\t").append(totals.last_duration);
+  text.append("\t").append(std::to_string(totals.airing_count));
   return text;
 }
 
-Failure PrintAirtimeSummary(std::string_view SearchText, const SearchTotals& totals,
+Failure PrintAirtimeSummary(std::string_view search_text, const SearchTotals& totals,
                             edge::OutputStream& output, edge::File& console_file,
                             edge::LineReader& input) {
-  const std::string folded_search = FoldToOem(SearchText);
+  const std::string folded_search = FoldToOem(search_text);
   edge::OsError error = output.WriteLine({});
   // Text still pending would otherwise show in the new attribute.
   if (error == edge::kOk) error = output.Flush();
@@ -72,12 +72,12 @@ Failure WriteClipSummary(std::string_view desktop, std::string_view name,
 
 Failure RunAirtimeSummary(const RunState& state, Console& console) {
   const SearchTotals& totals = state.search_totals;
-  if (Failure failure = PrintAirtimeSummary(state.SearchText, totals, console.output,
+  if (Failure failure = PrintAirtimeSummary(state.search_text, totals, console.output,
                                             console.output_file, console.input)) {
     return failure;
   }
   // The name keeps the log's own letters: it is echoed in code page 1251.
-  const std::string name = SummaryName(FoldToOem(state.SearchText), totals.MatchedText);
+  const std::string name = SummaryName(FoldToOem(state.search_text), totals.matched_text);
   if (Failure failure = InOutFailure(console.output.WriteLine(name), kPlaceSummaryEcho)) {
     return failure;
   }

@@ -18,24 +18,24 @@ namespace airtally {
 // each truncated toward zero; hours are not limited to a day.
 std::string SummaryLine(std::string_view folded_search, const SearchTotals& totals);
 
-// The clip's name for the summary file: `MatchedText` cut before the first
+// The clip's name for the summary file: `matched_text` cut before the first
 // '.' of `folded_search` (no cut without one), so it keeps the log's letters.
 // Empty when nothing matched.
-std::string SummaryName(std::string_view folded_search, std::string_view MatchedText);
+std::string SummaryName(std::string_view folded_search, std::string_view matched_text);
 
 // The summary file's path: `desktop`, "\Отчёт_", `name`, ".xls", all
 // Windows-1251, nothing added or removed.
 std::string SummaryPath(std::string_view desktop, std::string_view name);
 
 // The summary file's whole content: the separator hint line, then the name,
-// four TABs, LastDuration, a TAB and the count, with no line end at the end.
+// four TABs, last_duration, a TAB and the count, with no line end at the end.
 std::string SummaryFileText(std::string_view name, const SearchTotals& totals);
 
 // Writes an empty line and the summary line in the summary attribute on
 // `output` (over `console_file`, whose attribute is restored right after the
 // line), then waits for ENTER on `input`. Fails on a failed write
 // (kPlaceSummaryLine) or on the failures of the wait for ENTER.
-Failure PrintAirtimeSummary(std::string_view SearchText, const SearchTotals& totals,
+Failure PrintAirtimeSummary(std::string_view search_text, const SearchTotals& totals,
                             edge::OutputStream& output, edge::File& console_file,
                             edge::LineReader& input);
 

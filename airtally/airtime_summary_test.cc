@@ -12,9 +12,9 @@ namespace {
 
 SearchTotals Totals(int64_t airings, int64_t seconds, std::string last_duration = "00:00:30") {
   SearchTotals totals;
-  totals.AiringCount = airings;
-  totals.TotalSeconds = seconds;
-  totals.LastDuration = std::move(last_duration);
+  totals.airing_count = airings;
+  totals.total_seconds = seconds;
+  totals.last_duration = std::move(last_duration);
   return totals;
 }
 

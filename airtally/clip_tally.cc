@@ -5,6 +5,8 @@
 #include <cstring>
 #include <functional>
 
+#include "edge/path_rules.h"
+
 namespace airtally {
 namespace {
 
@@ -15,8 +17,9 @@ uint64_t HashOf(std::string_view tail) { return std::hash<std::string_view>()(ta
 }  // namespace
 
 std::string_view ClipTail(std::string_view key) {
-  const size_t slash = key.rfind('\\');
-  return slash == std::string_view::npos ? key : key.substr(slash);
+  const std::string_view name = edge::LastPathElement(key);
+  // The tail keeps the backslash in front of the name, when there is one.
+  return name.size() == key.size() ? key : key.substr(key.size() - name.size() - 1);
 }
 
 size_t ClipTally::FindSlot(std::string_view tail, uint64_t hash) const {
@@ -33,7 +36,7 @@ bool ClipTally::CountKnownClip(std::string_view key) {
   const std::string_view tail = ClipTail(key);
   const Slot& slot = slots_[FindSlot(tail, HashOf(tail))];
   if (slot.entry == 0) return false;
-  ++ClipCounts[slot.entry - 1];
+  ++clip_counts_[slot.entry - 1];
   return true;
 }
 
@@ -44,7 +47,7 @@ void ClipTally::Prefetch(std::string_view key, int stage) const {
     __builtin_prefetch(&slot);
   } else if (slot.entry != 0) {
     __builtin_prefetch(slot.tail);
-    __builtin_prefetch(&ClipCounts[slot.entry - 1]);
+    __builtin_prefetch(&clip_counts_[slot.entry - 1]);
   }
 }
 
@@ -63,17 +66,17 @@ std::string_view ClipTally::Store(std::string_view key) {
 }
 
 void ClipTally::AddClip(std::string_view key) {
-  if (2 * (ClipCounts.size() + 1) > slots_.size()) Grow();
+  if (2 * (clip_counts_.size() + 1) > slots_.size()) Grow();
   const std::string_view stored = Store(key);
-  ClipKeys.push_back(stored);
-  ClipCounts.push_back(1);
+  clip_keys_.push_back(stored);
+  clip_counts_.push_back(1);
   const std::string_view tail = ClipTail(stored);
   const uint64_t hash = HashOf(tail);
   // AddClip follows a failed lookup, so the tail is not there yet; were it
   // there, the first entry with it would go on being found.
   Slot& slot = slots_[FindSlot(tail, hash)];
   if (slot.entry == 0) {
-    slot = {hash, tail.data(), tail.size(), ClipCounts.size()};
+    slot = {hash, tail.data(), tail.size(), clip_counts_.size()};
   }
 }
 

@@ -33,9 +33,9 @@ class ClipTally {
   // Changes nothing that can be observed.
   void Prefetch(std::string_view key, int stage) const;
 
-  size_t size() const { return ClipCounts.size(); }
-  std::string_view key(size_t i) const { return ClipKeys[i]; }
-  int64_t count(size_t i) const { return ClipCounts[i]; }
+  size_t size() const { return clip_counts_.size(); }
+  std::string_view key(size_t i) const { return clip_keys_[i]; }
+  int64_t count(size_t i) const { return clip_counts_[i]; }
 
  private:
   // One place of the open-addressing index. The hash is kept so that growing
@@ -54,8 +54,8 @@ class ClipTally {
   // A lasting copy of `key`, in large blocks that never move.
   std::string_view Store(std::string_view key);
 
-  std::vector<std::string_view> ClipKeys;  // views of the stored copies
-  std::vector<int64_t> ClipCounts;
+  std::vector<std::string_view> clip_keys_;  // views of the stored copies
+  std::vector<int64_t> clip_counts_;
   std::vector<Slot> slots_;  // a power of two, at most half used
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* block_next_ = nullptr;  // the free end of the last block

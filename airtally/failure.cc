@@ -1,7 +1,7 @@
 // Failures and their report texts.
 #include "airtally/failure.h"
 
-#include "edge/os_error.h"
+#include "edge/code_address.h"
 
 namespace airtally {
 
@@ -18,17 +18,43 @@ Failure RegistryFailure(std::string_view value_name, Place place) {
   return {FailureKind::kRegistry, edge::kOk, std::string(value_name), place};
 }
 
+std::string InOutErrorMessage(edge::OsError code) {
+  switch (code) {
+    case edge::kErrorFileNotFound:
+      return "File not found";
+    case edge::kErrorPathNotFound:
+      return "Invalid filename";
+    case edge::kErrorTooManyOpenFiles:
+      return "Too many open files";
+    case edge::kErrorAccessDenied:
+      return "File access denied";
+    default:
+      return "I/O error " + std::to_string(code);
+  }
+}
+
+std::string ExceptionReport(std::string_view kind, std::string_view module, uint32_t address,
+                            std::string_view message) {
+  std::string report = "Exception ";
+  report.append(kind).append(" in module ").append(module);
+  report.append(" at ").append(edge::CodeAddressText(address)).append(".\r\n");
+  report.append(message);
+  if (message.empty() || message.back() != '.') report.push_back('.');
+  report.append("\r\n\r\n");
+  return report;
+}
+
 std::string FailureReport(const Failure& failure, std::string_view module) {
   switch (failure.kind) {
     case FailureKind::kConvert:
-      return edge::ExceptionReport("EConvertError", module, failure.address,
-                                   "'" + failure.text + "' is not a valid integer value");
+      return ExceptionReport("EConvertError", module, failure.address,
+                             "'" + failure.text + "' is not a valid integer value");
     case FailureKind::kRegistry:
-      return edge::ExceptionReport("ERegistryException", module, failure.address,
-                                   "Invalid data type for '" + failure.text + "'");
+      return ExceptionReport("ERegistryException", module, failure.address,
+                             "Invalid data type for '" + failure.text + "'");
     default:
-      return edge::ExceptionReport("EInOutError", module, failure.address,
-                                   edge::InOutErrorMessage(failure.code));
+      return ExceptionReport("EInOutError", module, failure.address,
+                             InOutErrorMessage(failure.code));
   }
 }
 

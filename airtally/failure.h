@@ -56,6 +56,17 @@ Failure ConvertFailure(std::string_view field, Place place);
 // A registry value of the wrong type.
 Failure RegistryFailure(std::string_view value_name, Place place);
 
+// The message for a failed file or console operation: "File not found" (2),
+// "Invalid filename" (3), "Too many open files" (4), "File access denied"
+// (5), otherwise "I/O error N".
+std::string InOutErrorMessage(edge::OsError code);
+
+// The error report: "Exception " + kind + " in module " + module + " at " +
+// eight hex digits + ".", the message with a full stop unless it has one,
+// and an empty line; CR LF line ends.
+std::string ExceptionReport(std::string_view kind, std::string_view module, uint32_t address,
+                            std::string_view message);
+
 // The whole text written to standard error for `failure`.
 std::string FailureReport(const Failure& failure, std::string_view module);
 

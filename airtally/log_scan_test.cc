@@ -94,7 +94,7 @@ TEST_F(ScanTest, AnnouncerBlockRunsOnIntoTheNextLog) {
       Log("2.log", "09:00 Script take: 1 movie D:\\_\xD0\xC5\xCA\xCB\xC0\xCC\xC0\\Shop.avi\n");
   RunState state;
   Scan(first + "\n" + second + "\n", state);
-  EXPECT_TRUE(state.InAnnouncerBlock);
+  EXPECT_TRUE(state.in_announcer_block);
   EXPECT_EQ(0u, state.clip_tally.size());  // in a block, and the line begins with "0"
 }
 
@@ -119,7 +119,7 @@ TEST_F(ScanTest, SearchEchoPrecedesTheConversionFailure) {
                               "1 Script take: 1 movie 00:0x:1z Shop.avi\n"
                               "1 Script take: 1 movie 00:00:10 Shop.avi\n");
   RunState state;
-  state.SearchText = "Shop";
+  state.search_text = "Shop";
   Failure failure;
   EXPECT_EQ("* " + log +
                 "\r\n1 Script take: 1 movie 00:00:10 Shop.avi\r\n0 0 10(10 cek )\r\n"
@@ -127,7 +127,7 @@ TEST_F(ScanTest, SearchEchoPrecedesTheConversionFailure) {
             Scan(log + "\n", state, &failure));
   EXPECT_EQ(FailureKind::kConvert, failure.kind);
   EXPECT_EQ("1z", failure.text);
-  EXPECT_EQ(2, state.search_totals.AiringCount);
+  EXPECT_EQ(2, state.search_totals.airing_count);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "airtally/log_scan.h"
 #include "airtally/run_state.h"
 #include "airtally/texts.h"
-#include "edge/os_error.h"
 #include "edge/output_stream.h"
+#include "edge/path_rules.h"
 #include "edge/platform.h"
 
 namespace airtally {
@@ -57,12 +57,12 @@ int main() {
   const std::vector<std::string> arguments = edge::ProgramArguments();
   Console console;
   RunState state;
-  if (arguments.size() > 2) state.SearchText = arguments[2];
+  if (arguments.size() > 2) state.search_text = arguments[2];
   if (const Failure failure = Run(arguments, console, state)) {
     // What was written before the failure still reaches the console.
     console.output.Flush();
     edge::File error_file = edge::OpenStandardStream(edge::StandardStream::kError);
-    edge::WriteToFile(error_file, FailureReport(failure, edge::FileNameOf(arguments[0])));
+    edge::WriteToFile(error_file, FailureReport(failure, edge::LastPathElement(arguments[0])));
     edge::ExitProcess(1);
   }
   edge::ExitProcess(0);

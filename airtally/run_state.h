@@ -1,4 +1,10 @@
 // The state of one airtally run, owned by the flow and passed down.
+//
+// Naming: types and functions carry the names the tool's design gives them
+// (ClipTally, FoldToOem, ScanLogList); data is snake_case whatever the design
+// calls it, so `in_announcer_block` is its InAnnouncerBlock, `search_text`
+// its SearchText, and the fields of SearchTotals its AiringCount,
+// TotalSeconds, MatchedText and LastDuration.
 #pragma once
 
 #include <cstdint>
@@ -13,20 +19,20 @@ enum class CountingMode { AnnouncerOnly = 0, All = 1 };
 // What search mode gathers. The counts are 64-bit so that no sum over years
 // of logs can wrap.
 struct SearchTotals {
-  int64_t AiringCount = 0;
-  int64_t TotalSeconds = 0;
-  std::string MatchedText;                // the last match, as the log spells it
-  std::string LastDuration = "00:00:00";  // of the last match that had one
+  int64_t airing_count = 0;
+  int64_t total_seconds = 0;
+  std::string matched_text;                // the last match, as the log spells it
+  std::string last_duration = "00:00:00";  // of the last match that had one
 };
 
 struct RunState {
   CountingMode counting_mode = CountingMode::All;
-  bool InAnnouncerBlock = false;
-  std::string SearchText;  // empty in advertising mode
+  bool in_announcer_block = false;
+  std::string search_text;  // empty in advertising mode
   ClipTally clip_tally;
   SearchTotals search_totals;
 
-  bool search_mode() const { return !SearchText.empty(); }
+  bool search_mode() const { return !search_text.empty(); }
 };
 
 }  // namespace airtally

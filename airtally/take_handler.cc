@@ -49,11 +49,11 @@ FolderMarkers FindFolderMarkers(std::string_view line) {
   return markers;
 }
 
-void UpdateAnnouncerBlock(const FolderMarkers& markers, bool* InAnnouncerBlock) {
+void UpdateAnnouncerBlock(const FolderMarkers& markers, bool* in_announcer_block) {
   if (markers.announcer) {
-    *InAnnouncerBlock = true;
+    *in_announcer_block = true;
   } else if (markers.block_end) {
-    *InAnnouncerBlock = false;
+    *in_announcer_block = false;
   }
 }
 
@@ -61,9 +61,9 @@ void TallyAdvertisingTake(std::string_view line, size_t advertising, RunState& s
   if (advertising == std::string_view::npos) return;
   size_t start = advertising;
   if (const auto duration_end = FindDuration(line)) start = *duration_end - 7;
-  if (state.counting_mode == CountingMode::AnnouncerOnly && !state.InAnnouncerBlock) return;
+  if (state.counting_mode == CountingMode::AnnouncerOnly && !state.in_announcer_block) return;
   // Inside a block only the takes whose line begins with "2" count.
-  if (state.InAnnouncerBlock && line.front() != '2') return;
+  if (state.in_announcer_block && line.front() != '2') return;
   const std::string_view key = line.substr(start);
   if (!state.clip_tally.CountKnownClip(key)) state.clip_tally.AddClip(key);
 }
@@ -73,8 +73,8 @@ Failure CountSearchedTake(std::string_view line, std::string_view folded_line,
   const size_t match = folded_line.find(folded_search);
   if (match == std::string_view::npos) return {};
   echo->append(folded_line).append("\r\n");
-  ++totals.AiringCount;
-  totals.MatchedText = line.substr(match, folded_search.size());
+  ++totals.airing_count;
+  totals.matched_text = line.substr(match, folded_search.size());
   const auto end = FindDuration(line);
   if (!end) return {};
   // Seconds first: the first bad field in this order is the one reported.
@@ -88,17 +88,17 @@ Failure CountSearchedTake(std::string_view line, std::string_view folded_line,
   echo->append(std::to_string(hours)).append(" ").append(std::to_string(minutes)).append(" ");
   echo->append(std::to_string(seconds)).append("(").append(std::to_string(take_seconds));
   echo->append(kSecondsLineEnd).append("\r\n");
-  totals.TotalSeconds += take_seconds;
-  totals.LastDuration = line.substr(*end - 7, 8);
+  totals.total_seconds += take_seconds;
+  totals.last_duration = line.substr(*end - 7, 8);
   return {};
 }
 
 TakeHandler::TakeHandler(RunState* state)
-    : state_(state), folded_search_(FoldToOem(state->SearchText)) {}
+    : state_(state), folded_search_(FoldToOem(state->search_text)) {}
 
 Failure TakeHandler::HandleTakeLine(std::string_view line, std::string* echo) {
   const FolderMarkers markers = FindFolderMarkers(line);
-  UpdateAnnouncerBlock(markers, &state_->InAnnouncerBlock);
+  UpdateAnnouncerBlock(markers, &state_->in_announcer_block);
   if (!state_->search_mode()) {
     TallyAdvertisingTake(line, markers.advertising, *state_);
     return {};

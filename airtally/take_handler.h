@@ -23,10 +23,10 @@ struct FolderMarkers {
 // far as a marker goes on matching.
 FolderMarkers FindFolderMarkers(std::string_view line);
 
-// Sets InAnnouncerBlock from a take line's markers: the announcer folder
+// Sets in_announcer_block from a take line's markers: the announcer folder
 // opens a block, else the programme overlay or the credits close it, else
 // it stays as it is.
-void UpdateAnnouncerBlock(const FolderMarkers& markers, bool* InAnnouncerBlock);
+void UpdateAnnouncerBlock(const FolderMarkers& markers, bool* in_announcer_block);
 
 // Advertising mode: counts the take's ClipKey in the tally when the take
 // plays from the advertising folder (found at `advertising`) and the

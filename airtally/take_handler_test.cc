@@ -78,9 +78,9 @@ TEST(TakeHandlerTest, AnnouncerBlockMarkers) {
   };
   for (const auto& c : cases) {
     RunState state;
-    state.InAnnouncerBlock = c.before;
+    state.in_announcer_block = c.before;
     Handle(state, c.line);
-    EXPECT_EQ(c.after, state.InAnnouncerBlock) << c.line;
+    EXPECT_EQ(c.after, state.in_announcer_block) << c.line;
   }
 }
 
@@ -104,7 +104,7 @@ TEST(TakeHandlerTest, CountingTable) {
     SCOPED_TRACE(c.line);
     RunState state;
     state.counting_mode = c.mode;
-    state.InAnnouncerBlock = c.in_block;
+    state.in_announcer_block = c.in_block;
     Handle(state, c.line);
     EXPECT_EQ(c.counted ? 1u : 0u, state.clip_tally.size());
   }
@@ -118,7 +118,7 @@ TEST(TakeHandlerTest, BlockIsUpdatedBeforeTheTakeIsJudged) {
   EXPECT_EQ(W("\\_РЕКЛАМА\\Both.avi"), state.clip_tally.key(0));
 }
 
-TEST(TakeHandlerTest, ClipKeys) {
+TEST(TakeHandlerTest, clip_keys_) {
   const struct {
     const char* line;
     const char* key;
@@ -143,7 +143,7 @@ TEST(TakeHandlerTest, NoAdvertisingMarkerNoCount) {
 
 TEST(TakeHandlerTest, SearchCountsEchoesAndTimes) {
   RunState state;
-  state.SearchText = W("реклама");
+  state.search_text = W("реклама");
   const std::string echo =
       Handle(state, "08:00 Script take: 1 movie 00:01:30 D:\\Реклама\\Shop.avi");
   EXPECT_EQ(
@@ -151,64 +151,64 @@ TEST(TakeHandlerTest, SearchCountsEchoesAndTimes) {
       "0 1 30(90 cek )\r\n",
       echo);
   const SearchTotals& totals = state.search_totals;
-  EXPECT_EQ(1, totals.AiringCount);
-  EXPECT_EQ(90, totals.TotalSeconds);
-  EXPECT_EQ(W("Реклама"), totals.MatchedText);  // as the log spells it
-  EXPECT_EQ("00:01:30", totals.LastDuration);
+  EXPECT_EQ(1, totals.airing_count);
+  EXPECT_EQ(90, totals.total_seconds);
+  EXPECT_EQ(W("Реклама"), totals.matched_text);  // as the log spells it
+  EXPECT_EQ("00:01:30", totals.last_duration);
 }
 
 TEST(TakeHandlerTest, SearchIsCaseBlindForCyrillicOnly) {
   RunState state;
-  state.SearchText = W("ёлка");
+  state.search_text = W("ёлка");
   Handle(state, "1 Script take: 1 movie D:\\ЁЛКА.avi");
   Handle(state, "1 Script take: 1 movie D:\\елка.avi");
-  EXPECT_EQ(1, state.search_totals.AiringCount);
-  EXPECT_EQ(W("ЁЛКА"), state.search_totals.MatchedText);
-  state.SearchText = "SHOP";
+  EXPECT_EQ(1, state.search_totals.airing_count);
+  EXPECT_EQ(W("ЁЛКА"), state.search_totals.matched_text);
+  state.search_text = "SHOP";
   Handle(state, "1 Script take: 1 movie D:\\shop.avi");
-  EXPECT_EQ(1, state.search_totals.AiringCount);
+  EXPECT_EQ(1, state.search_totals.airing_count);
 }
 
 TEST(TakeHandlerTest, SearchWithoutDurationCountsNoTime) {
   RunState state;
-  state.SearchText = "Shop";
+  state.search_text = "Shop";
   Handle(state, "1 Script take: 1 movie 00:00:20 D:\\Shop.avi");
   const std::string echo = Handle(state, "1 Script take: 1 movie D:\\Shop.avi");
   EXPECT_EQ("1 Script take: 1 movie D:\\Shop.avi\r\n", echo);
-  EXPECT_EQ(2, state.search_totals.AiringCount);
-  EXPECT_EQ(20, state.search_totals.TotalSeconds);
-  EXPECT_EQ("00:00:20", state.search_totals.LastDuration);
+  EXPECT_EQ(2, state.search_totals.airing_count);
+  EXPECT_EQ(20, state.search_totals.total_seconds);
+  EXPECT_EQ("00:00:20", state.search_totals.last_duration);
 }
 
 TEST(TakeHandlerTest, SearchFieldForms) {
   RunState state;
-  state.SearchText = "Shop";
+  state.search_text = "Shop";
   EXPECT_EQ("1 Script take: 1 movie $1: 2:-3 Shop\r\n1 2 -3(3717 cek )\r\n",
             Handle(state, "1 Script take: 1 movie $1: 2:-3 Shop"));
-  EXPECT_EQ(3717, state.search_totals.TotalSeconds);
-  EXPECT_EQ("$1: 2:-3", state.search_totals.LastDuration);
+  EXPECT_EQ(3717, state.search_totals.total_seconds);
+  EXPECT_EQ("$1: 2:-3", state.search_totals.last_duration);
 }
 
 TEST(TakeHandlerTest, BadFieldFailsSecondsFirstAfterCounting) {
   RunState state;
-  state.SearchText = "Shop";
+  state.search_text = "Shop";
   Failure failure;
   const std::string echo = Handle(state, "1 Script take: 1 movie aa:bb:c  Shop", &failure);
   EXPECT_EQ("1 Script take: 1 movie aa:bb:c  Shop\r\n", echo);
   EXPECT_EQ(FailureKind::kConvert, failure.kind);
   EXPECT_EQ("c ", failure.text);
-  EXPECT_EQ(1, state.search_totals.AiringCount);
+  EXPECT_EQ(1, state.search_totals.airing_count);
 }
 
 TEST(TakeHandlerTest, SearchTotalsDoNotWrap) {
   RunState state;
-  state.SearchText = "Shop";
+  state.search_text = "Shop";
   TakeHandler handler(&state);
   std::string echo;
   for (int i = 0; i < 70000; ++i) {
     ASSERT_FALSE(handler.HandleTakeLine("1 Script take: 1 movie 99:59:59 Shop", &echo));
   }
-  EXPECT_EQ(int64_t{70000} * 359999, state.search_totals.TotalSeconds);
+  EXPECT_EQ(int64_t{70000} * 359999, state.search_totals.total_seconds);
 }
 
 }  // namespace

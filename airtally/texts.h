@@ -82,15 +82,13 @@ inline constexpr std::string_view kHeaderRow6 =
 inline constexpr std::string_view kHeaderRow7 =
     "\xB9 \xC0\xCF/7318/________-\xCA\xD2\xC2-\xF2\xEA \xEE\xF2 \xAB"
     "01\xBB \xED\xEE\xFF\xE1\xF0\xFF 2019 \xE3.</TD></TR>";
-// "</TD></TR>" (cp1251)
-inline constexpr std::string_view kHeaderRow8 = "</TD></TR>";
+// Lines 8, 10 and 15: an empty row, "</TD></TR>".
+inline constexpr std::string_view kEmptyHeaderRow = "</TD></TR>";
 // "ОТЧЕТ ОБ ИСПОЛЬЗОВАНИИ МУЗЫКАЛЬНЫХ ПРОИЗВЕДЕНИЙ В РЕКЛАМЕ</TD></TR>" (cp1251)
 inline constexpr std::string_view kHeaderRow9 =
     "\xCE\xD2\xD7\xC5\xD2 \xCE\xC1 \xC8\xD1\xCF\xCE\xCB\xDC\xC7\xCE\xC2\xC0\xCD\xC8\xC8 "
     "\xCC\xD3\xC7\xDB\xCA\xC0\xCB\xDC\xCD\xDB\xD5 \xCF\xD0\xCE\xC8\xC7\xC2\xC5\xC4\xC5\xCD\xC8\xC9 "
     "\xC2 \xD0\xC5\xCA\xCB\xC0\xCC\xC5</TD></TR>";
-// "</TD></TR>" (cp1251)
-inline constexpr std::string_view kHeaderRow10 = "</TD></TR>";
 // "Наименование Пользователя: ООО «Ларимакс»</TD></TR>" (cp1251)
 inline constexpr std::string_view kHeaderRow11 =
     "\xCD\xE0\xE8\xEC\xE5\xED\xEE\xE2\xE0\xED\xE8\xE5 "
@@ -109,8 +107,6 @@ inline constexpr std::string_view kHeaderRow13 =
 inline constexpr std::string_view kHeaderRow14 =
     "\xCE\xF2\xF7\xE5\xF2\xED\xFB\xE9 \xEF\xE5\xF0\xE8\xEE\xE4: \xF1 01 / 09 / 2022 \xE3. \xEF\xEE "
     "31_ / 12_ / 2022 \xE3.</TD></TR>";
-// "</TD></TR>" (cp1251)
-inline constexpr std::string_view kHeaderRow15 = "</TD></TR>";
 // Lines 16 and 17: "<TR>", seven cells, "</TR>".
 inline constexpr std::string_view kRowStart = "<TR>";
 inline constexpr std::string_view kRowEnd = "</TR>";

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "edge/os_error.h"
+#include "edge/code_address.h"
 #include "edge/platform.h"
 
 namespace clipweld {
@@ -36,9 +36,11 @@ struct Failure {
 // No failure when `code` is kOk.
 inline Failure InOutFailure(edge::OsError code, Place place) { return {code, place}; }
 
-// The whole text written to standard output for `failure`.
+// The whole text written to standard output for `failure`: the run-time
+// error line "Runtime error N at XXXXXXXX" and CR LF.
 inline std::string FailureReport(const Failure& failure) {
-  return edge::RuntimeErrorReport(failure.code, failure.place);
+  return "Runtime error " + std::to_string(failure.code) + " at " +
+         edge::CodeAddressText(failure.place) + "\r\n";
 }
 
 }  // namespace clipweld

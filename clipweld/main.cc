@@ -29,8 +29,8 @@ Failure WriteEntries(edge::LineReader& list, edge::OutputStream& script,
     }
     if (state.mode == ScriptMode::kResave) {
       if (Failure failure = WriteSettingsBlock(script, state.mode)) return failure;
-      if (Failure failure = WriteSaveAndClose(script, line, state.OutputPrefix)) return failure;
-      state.FileOpened = false;
+      if (Failure failure = WriteSaveAndClose(script, line, state.output_prefix)) return failure;
+      state.file_opened = false;
     }
     if (Failure failure = InOutFailure(list.AtEnd(&at_end), kPlaceEndOfList)) return failure;
   } while (!at_end);
@@ -53,7 +53,7 @@ Failure Run(const std::vector<std::string>& arguments, edge::File& script_file,
     return failure;
   }
   edge::LineReader list(&list_file);
-  state.FileOpened = false;
+  state.file_opened = false;
   if (Failure failure = WriteEntries(list, script, console, state)) return failure;
   edge::OsError error = script.Flush();
   if (error == edge::kOk) error = edge::CloseFile(script_file);
@@ -64,9 +64,7 @@ Failure Run(const std::vector<std::string>& arguments, edge::File& script_file,
   // The echo is written out before VirtualDub starts: a failed write ends
   // the run with nothing started, as it would have when the line was written.
   if (Failure failure = InOutFailure(console.Flush(), kPlaceFlushConsole)) return failure;
-  // Whether VirtualDub started makes no difference to the run.
-  bool started = false;
-  return RunVirtualDub(kVirtualDubProgram, &started);
+  return RunVirtualDub(kVirtualDubProgram);
 }
 
 }  // namespace
@@ -77,7 +75,7 @@ int main() {
   const std::vector<std::string> arguments = edge::ProgramArguments();
   RunState state;
   state.mode = ModeFor(arguments.size());
-  if (state.mode == ScriptMode::kResave) state.OutputPrefix = arguments[2];
+  if (state.mode == ScriptMode::kResave) state.output_prefix = arguments[2];
   edge::File console_file = edge::OpenStandardStream(edge::StandardStream::kOutput);
   edge::OutputStream console(&console_file, console_file.is_console());
   edge::File script_file;

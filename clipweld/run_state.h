@@ -12,9 +12,9 @@ enum class ScriptMode { kJoin, kResave };
 
 struct RunState {
   ScriptMode mode = ScriptMode::kJoin;
-  std::string OutputPrefix;  // argument 2, read in re-save mode only
+  std::string output_prefix;  // argument 2, read in re-save mode only
   // False: the next listed file gets an Open line; true: an Append line.
-  bool FileOpened = false;
+  bool file_opened = false;
 };
 
 // The mode for a run with `arguments` elements, element 0 the program:

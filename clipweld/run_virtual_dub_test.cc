@@ -1,5 +1,5 @@
-// Tests of the launcher's paths that start nothing; the starts themselves
-// are checked end to end with a stand-in program.
+// Tests of the launcher's paths that start nothing and fail nothing; the
+// starts themselves are checked end to end with a stand-in program.
 #include "clipweld/run_virtual_dub.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +25,7 @@ TEST_F(RunVirtualDubTest, NothingStartsWhenTheTestOpenFails) {
   std::filesystem::create_directory(dir_.path() / "folder.exe");
   for (std::string_view program : {"missing.exe", "folder.exe", "absent\\x.exe"}) {
     SCOPED_TRACE(program);
-    bool started = true;
-    EXPECT_FALSE(RunVirtualDub(program, &started));
-    EXPECT_FALSE(started);
+    EXPECT_FALSE(RunVirtualDub(program));
   }
 }
 

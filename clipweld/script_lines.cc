@@ -3,13 +3,13 @@
 
 #include "clipweld/escape_script_path.h"
 #include "clipweld/texts.h"
+#include "edge/path_rules.h"
 
 namespace clipweld {
 
 std::string MakeScriptPath(std::string_view own_executable_path) {
-  const size_t slash = own_executable_path.rfind('\\');
-  std::string path(own_executable_path.substr(0, slash == std::string_view::npos ? 0 : slash));
-  path.append(kScriptNameAfterFolder);
+  std::string path(edge::FolderPart(own_executable_path));
+  path.append("\\").append(kScriptName);
   return path;
 }
 
@@ -49,8 +49,8 @@ std::string SaveAndCloseLines(std::string_view listed_path, std::string_view out
 
 Failure WriteSourceLine(edge::OutputStream& script, edge::OutputStream& console,
                         std::string_view escaped_path, RunState& state) {
-  const std::string line = SourceLine(escaped_path, state.FileOpened);
-  state.FileOpened = true;
+  const std::string line = SourceLine(escaped_path, state.file_opened);
+  state.file_opened = true;
   if (Failure failure = InOutFailure(script.WriteLine(line), kPlaceWriteScript)) return failure;
   return InOutFailure(console.WriteLine(line), kPlaceEcho);
 }

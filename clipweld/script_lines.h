@@ -32,7 +32,7 @@ std::string OutputFileName(std::string_view listed_path);
 std::string SaveAndCloseLines(std::string_view listed_path, std::string_view output_prefix);
 
 // Writes SourceLine and CR LF to `script`, then the same to `console`, and
-// sets state.FileOpened. Fails with the error of the stream that failed.
+// sets state.file_opened. Fails with the error of the stream that failed.
 Failure WriteSourceLine(edge::OutputStream& script, edge::OutputStream& console,
                         std::string_view escaped_path, RunState& state);
 

@@ -62,7 +62,7 @@ TEST(ScriptLinesTest, SaveLinesNameTheFileBehindThePrefix) {
 }
 
 // The writers, over real files: the script and the console get the same
-// source line, and FileOpened turns Open into Append.
+// source line, and file_opened turns Open into Append.
 TEST(ScriptLinesTest, WritersFillScriptAndEchoSourceLines) {
   edge::test_support::TempDir dir;
   edge::File script_file, console_file;
@@ -72,9 +72,9 @@ TEST(ScriptLinesTest, WritersFillScriptAndEchoSourceLines) {
   RunState state{ScriptMode::kResave, R"(D:\out\)", false};
 
   EXPECT_FALSE(WriteSourceLine(script, console, "a", state));
-  EXPECT_TRUE(state.FileOpened);
+  EXPECT_TRUE(state.file_opened);
   EXPECT_FALSE(WriteSettingsBlock(script, state.mode));
-  EXPECT_FALSE(WriteSaveAndClose(script, R"(C:\a)", state.OutputPrefix));
+  EXPECT_FALSE(WriteSaveAndClose(script, R"(C:\a)", state.output_prefix));
   EXPECT_FALSE(WriteSourceLine(script, console, "b", state));
   ASSERT_EQ(edge::kOk, script.Flush());
   ASSERT_EQ(edge::kOk, console.Flush());

@@ -6,9 +6,8 @@
 
 namespace clipweld {
 
-// The script's name and the text put after the executable's folder.
+// The script's name, in the executable's folder and on VirtualDub's command line.
 inline constexpr std::string_view kScriptName = "mergevid.vcf";
-inline constexpr std::string_view kScriptNameAfterFolder = "\\mergevid.vcf";
 
 // The pieces around an escaped path on the script's lines.
 // VirtualDub.Open("  ...  ","",0);
@@ -33,9 +32,9 @@ inline constexpr std::array<std::string_view, 8> kSettingsLines = {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// The program started at the end, and what follows it on its command line:
-// the bare script name, found in the current folder.
+// The program started at the end, and the switch that follows it on its
+// command line, before the bare script name (found in the current folder).
 inline constexpr std::string_view kVirtualDubProgram = "virtualdub.exe";
-inline constexpr std::string_view kVirtualDubArguments = " /s mergevid.vcf";
+inline constexpr std::string_view kRunScriptSwitch = " /s ";
 
 }  // namespace clipweld

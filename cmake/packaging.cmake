@@ -3,12 +3,7 @@
 # build/mingw/airdesk-<version>-win64.zip.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-# Every program of the project that this build has.
-foreach(program airtally clipweld)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION .)
-  endif()
-endforeach()
+install(TARGETS airtally clipweld RUNTIME DESTINATION .)
 
 set(guide_source ${PROJECT_SOURCE_DIR}/docs/operators-guide-ru.txt)
 set(guide ${CMAKE_BINARY_DIR}/operators-guide-ru.txt)

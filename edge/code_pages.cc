@@ -36,6 +36,13 @@ constexpr std::array<uint16_t, 128> kCp866Upper = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,
 };
 
+// What the console shows for the bytes 0x00-0x1F; CR, LF and TAB are kept.
+constexpr std::array<char16_t, 32> kCp866Controls = {
+    u' ', u'☺', u'☻',  u'♥', u'♦', u'♣', u'♠', u'•', u'◘', u'\t', u'\n',
+    u'♂', u'♀', u'\r', u'♫', u'☼', u'►', u'◄', u'↕', u'‼', u'¶',  u'§',
+    u'▬', u'↨', u'↑',  u'↓', u'→', u'←', u'∟', u'↔', u'▲', u'▼',
+};
+
 void AppendUtf8(uint32_t code_point, std::string* out) {
   if (code_point < 0x80) {
     out->push_back(static_cast<char>(code_point));
@@ -101,7 +108,18 @@ char ToCp1251(uint32_t code_point) {
 
 std::string Cp1251ToUtf8(std::string_view text) { return SingleByteToUtf8(text, kCp1251Upper); }
 
-std::string Cp866ToUtf8(std::string_view text) { return SingleByteToUtf8(text, kCp866Upper); }
+char32_t Cp866ConsoleGlyph(unsigned char byte) {
+  if (byte < kCp866Controls.size()) return kCp866Controls[byte];
+  if (byte == 0x7F) return U'⌂';
+  return byte < 0x80 ? byte : kCp866Upper[byte - 0x80];
+}
+
+std::string Cp866ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char c : text) AppendUtf8(Cp866ConsoleGlyph(static_cast<unsigned char>(c)), &out);
+  return out;
+}
 
 bool Utf8ToCp1251(std::string_view text, std::string* out) {
   std::string result;

@@ -15,6 +15,12 @@ std::string Cp1251ToUtf8(std::string_view text);
 // with `*out` untouched, when `text` is not valid UTF-8.
 bool Utf8ToCp1251(std::string_view text, std::string* out);
 
+// The character a code page 866 console shows for `byte`. CR, LF and TAB
+// keep their control meaning; every other control byte shows as its glyph
+// (0x01 ☺, 0x1B ←, 0x7F ⌂, NUL a blank), so that no text can drive a
+// terminal that understands escape sequences.
+char32_t Cp866ConsoleGlyph(unsigned char byte);
+
 // Code page 866 bytes to UTF-8, as a code page 866 console shows them.
 std::string Cp866ToUtf8(std::string_view text);
 

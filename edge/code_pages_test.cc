@@ -19,6 +19,13 @@ TEST(CodePagesTest, KnownLetters) {
   EXPECT_EQ("─", Cp866ToUtf8("\xC4"));
 }
 
+TEST(CodePagesTest, ConsoleShowsControlBytesAsGlyphs) {
+  using std::literals::string_view_literals::operator""sv;
+  EXPECT_EQ("☺☻♥ ←]0;x• ⌂", Cp866ToUtf8("\x01\x02\x03\x00\x1B]0;x\x07 \x7F"sv));
+  // Line ends and tabs keep their meaning.
+  EXPECT_EQ("a\tb\r\n", Cp866ToUtf8("a\tb\r\n"));
+}
+
 TEST(CodePagesTest, Utf8WithoutCp1251FormBecomesQuestionMark) {
   std::string out;
   ASSERT_TRUE(Utf8ToCp1251("a中ї", &out));

@@ -1,4 +1,4 @@
-// Path limits shared by the backends.
+// Path limits shared by the backends, and the parts of a Windows path.
 #include "edge/path_rules.h"
 
 namespace edge {
@@ -7,6 +7,16 @@ OsError RefusedPath(std::string_view path) {
   if (path.size() >= kMaxPathBytes) return kErrorFilenameTooLong;
   if (path.find('\0') != std::string_view::npos) return kErrorInvalidName;
   return kOk;
+}
+
+std::string_view LastPathElement(std::string_view windows_path) {
+  const size_t slash = windows_path.rfind('\\');
+  return slash == std::string_view::npos ? windows_path : windows_path.substr(slash + 1);
+}
+
+std::string_view FolderPart(std::string_view windows_path) {
+  const size_t slash = windows_path.rfind('\\');
+  return windows_path.substr(0, slash == std::string_view::npos ? 0 : slash);
 }
 
 }  // namespace edge

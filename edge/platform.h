@@ -97,9 +97,10 @@ std::vector<std::string> ProgramArguments();
 // The full path of the program's own file.
 std::string OwnExecutablePath();
 
-// The current user's Desktop folder as the host records it, unchanged; empty
-// when there is none. Fails only when the record has a type that is not text.
-enum class DesktopLookup { kFound, kWrongType };
+// The current user's Desktop folder as the host records it, unchanged.
+// kText: `*folder` holds the recorded text, empty when nothing is recorded.
+// kWrongType: the record has a type that is not text; `*folder` is empty.
+enum class DesktopLookup { kText, kWrongType };
 DesktopLookup DesktopFolder(std::string* folder);
 
 // Shows text written to `console` afterwards in the Windows console text

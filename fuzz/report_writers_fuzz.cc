@@ -100,8 +100,8 @@ void CheckReport(const ClipTally& tally) {
 
 void CheckSummary(std::string_view name, std::string_view duration, int64_t airings) {
   airtally::SearchTotals totals;
-  totals.AiringCount = airings;
-  totals.LastDuration = duration;
+  totals.airing_count = airings;
+  totals.last_duration = duration;
   const std::string text = airtally::SummaryFileText(name, totals);
   FUZZ_CHECK(text.size() == airtally::kSummarySeparatorHint.size() + 2 + name.size() + 4 +
                                 duration.size() + 1 + std::to_string(airings).size());

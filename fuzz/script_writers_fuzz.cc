@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   state.mode = data[0] & 1 ? clipweld::ScriptMode::kResave : clipweld::ScriptMode::kJoin;
   std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   const size_t nul = rest.find('\0');
-  state.OutputPrefix = rest.substr(0, nul);
+  state.output_prefix = rest.substr(0, nul);
   const std::vector<std::string> paths =
       fuzz::ReferenceLines(nul == std::string_view::npos ? "" : rest.substr(nul + 1));
 
@@ -45,17 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string expected_console;
   for (const std::string& path : paths) {
     const std::string escaped = clipweld::EscapeScriptPath(path);
-    const std::string line = clipweld::SourceLine(escaped, state.FileOpened) + "\r\n";
+    const std::string line = clipweld::SourceLine(escaped, state.file_opened) + "\r\n";
     expected_script += line;
     expected_console += line;
     FUZZ_CHECK(!clipweld::WriteSourceLine(script.output, console.output, escaped, state));
-    FUZZ_CHECK(state.FileOpened);
+    FUZZ_CHECK(state.file_opened);
     if (state.mode == clipweld::ScriptMode::kResave) {
       expected_script += clipweld::SettingsBlock(state.mode);
-      expected_script += clipweld::SaveAndCloseLines(path, state.OutputPrefix);
+      expected_script += clipweld::SaveAndCloseLines(path, state.output_prefix);
       FUZZ_CHECK(!clipweld::WriteSettingsBlock(script.output, state.mode));
-      FUZZ_CHECK(!clipweld::WriteSaveAndClose(script.output, path, state.OutputPrefix));
-      state.FileOpened = false;
+      FUZZ_CHECK(!clipweld::WriteSaveAndClose(script.output, path, state.output_prefix));
+      state.file_opened = false;
     }
     // The file name saved is the escaped part after the last separator.
     const std::string name = clipweld::OutputFileName(path);

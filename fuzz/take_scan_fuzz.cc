@@ -25,9 +25,9 @@ struct Outcome {
 
 RunState Start(uint8_t flags, std::string_view search) {
   RunState state;
-  if (flags & 1) state.SearchText = search.empty() ? "a" : std::string(search);
+  if (flags & 1) state.search_text = search.empty() ? "a" : std::string(search);
   if (flags & 2) state.counting_mode = airtally::CountingMode::AnnouncerOnly;
-  state.InAnnouncerBlock = flags & 4;
+  state.in_announcer_block = flags & 4;
   return state;
 }
 
@@ -64,11 +64,11 @@ void ExpectSame(const Outcome& fast, const Outcome& plain) {
   FUZZ_CHECK(fast.failure.kind == plain.failure.kind);
   FUZZ_CHECK(fast.failure.text == plain.failure.text);
   FUZZ_CHECK(fast.failure.address == plain.failure.address);
-  FUZZ_CHECK(fast.state.InAnnouncerBlock == plain.state.InAnnouncerBlock);
+  FUZZ_CHECK(fast.state.in_announcer_block == plain.state.in_announcer_block);
   const auto& a = fast.state.search_totals;
   const auto& b = plain.state.search_totals;
-  FUZZ_CHECK(a.AiringCount == b.AiringCount && a.TotalSeconds == b.TotalSeconds);
-  FUZZ_CHECK(a.MatchedText == b.MatchedText && a.LastDuration == b.LastDuration);
+  FUZZ_CHECK(a.airing_count == b.airing_count && a.total_seconds == b.total_seconds);
+  FUZZ_CHECK(a.matched_text == b.matched_text && a.last_duration == b.last_duration);
   FUZZ_CHECK(fast.state.clip_tally.size() == plain.state.clip_tally.size());
   for (size_t i = 0; i < fast.state.clip_tally.size(); ++i) {
     FUZZ_CHECK(fast.state.clip_tally.key(i) == plain.state.clip_tally.key(i));

@@ -54,6 +54,13 @@ std::string AnsiColours(uint16_t attribute) {
   return sequence;
 }
 
+// Writes a colour sequence to the terminal as it is: WriteToFile would show
+// its escape byte as a glyph.
+void WriteRaw(File& console, std::string_view sequence) {
+  File raw(console.handle(), /*owned=*/false, /*is_console=*/false);
+  WriteToFile(raw, sequence);
+}
+
 }  // namespace
 
 File OpenStandardStream(StandardStream stream) {
@@ -70,14 +77,14 @@ uint16_t SetConsoleAttribute(File& console, uint16_t attribute) {
   constexpr uint16_t kDefaultAttribute = 7;
   if (!console.is_console()) return kDefaultAttribute;
   // A failure is not reported, as on Windows.
-  WriteToFile(console, AnsiColours(attribute));
+  WriteRaw(console, AnsiColours(attribute));
   return kDefaultAttribute;
 }
 
 // Only SetConsoleAttribute changes a terminal's colours, so what was in force
 // before is always the terminal's default.
 void RestoreConsoleAttribute(File& console, uint16_t) {
-  if (console.is_console()) WriteToFile(console, "\x1b[0m");
+  if (console.is_console()) WriteRaw(console, "\x1b[0m");
 }
 
 }  // namespace edge

@@ -21,14 +21,14 @@ DesktopLookup DesktopFolder(std::string* folder) {
   folder->clear();
   const std::string_view home = Environment("HOME");
   const std::string path = UserDirsFilePath(Environment("XDG_CONFIG_HOME"), home);
-  if (path.empty()) return DesktopLookup::kFound;
+  if (path.empty()) return DesktopLookup::kText;
   // A file that is missing or unreadable records nothing, as a missing
   // registry value does.
   std::ifstream file(path, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   const std::string host_folder = DesktopDirFromUserDirs(text, home);
   if (!host_folder.empty()) *folder = posix::WindowsPath(host_folder);
-  return DesktopLookup::kFound;
+  return DesktopLookup::kText;
 }
 
 }  // namespace edge

@@ -1,4 +1,4 @@
-// Tests only: a fresh folder under the build tree's temporary area, removed
+// Tests only: a fresh folder in the system's temporary folder, removed
 // afterwards, and files in it.
 #pragma once
 

@@ -34,7 +34,7 @@ DesktopLookup DesktopFolder(std::string* folder) {
   // Read access only: the key is never created. A missing or unreadable key
   // records no folder.
   if (RegOpenKeyExA(HKEY_CURRENT_USER, kShellFolders, 0, KEY_READ, &key) != ERROR_SUCCESS) {
-    return DesktopLookup::kFound;
+    return DesktopLookup::kText;
   }
   const OpenKey closer(key);
   DWORD type = 0;
@@ -50,12 +50,12 @@ DesktopLookup DesktopFolder(std::string* folder) {
     result = ERROR_SUCCESS;
   }
   // A missing value, or one without data, records no folder whatever its type.
-  if (result != ERROR_SUCCESS || size == 0) return DesktopLookup::kFound;
+  if (result != ERROR_SUCCESS || size == 0) return DesktopLookup::kText;
   if (type != REG_SZ && type != REG_EXPAND_SZ) return DesktopLookup::kWrongType;
   // As stored, up to the first NUL; environment references stay unexpanded.
   data.resize(size);
   folder->assign(data, 0, data.find('\0'));
-  return DesktopLookup::kFound;
+  return DesktopLookup::kText;
 }
 
 }  // namespace edge

@@ -1,4 +1,4 @@
-#include "airtally/enter_prompt.h"
+#include "airtally/end_phase_steps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The wait for ENTER and the Desktop lookup of the end phases.
-#include "airtally/enter_prompt.h"
+#include "airtally/end_phase_steps.h"
 
 #include <string_view>
 

@@ -1,0 +1,37 @@
+#include "edge/path_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace edge {
+namespace {
+
+TEST(PathRulesTest, Parts) {
+  const struct {
+    const char* path;
+    const char* last;
+    const char* folder;
+  } cases[] = {
+      {R"(C:\tools\airtally.exe)", "airtally.exe", R"(C:\tools)"},
+      {"airtally", "airtally", ""},
+      {R"(C:\tools\)", "", R"(C:\tools)"},
+      {R"(\a)", "a", ""},
+      {"", "", ""},
+      {"D:/out/a.avi", "D:/out/a.avi", ""},  // only the backslash separates
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(c.last, LastPathElement(c.path));
+    EXPECT_EQ(c.folder, FolderPart(c.path));
+  }
+}
+
+TEST(PathRulesTest, Refused) {
+  EXPECT_EQ(kOk, RefusedPath(std::string(kMaxPathBytes - 1, 'a')));
+  EXPECT_EQ(kErrorFilenameTooLong, RefusedPath(std::string(kMaxPathBytes, 'a')));
+  EXPECT_EQ(kErrorInvalidName, RefusedPath(std::string("a\0b", 3)));
+}
+
+}  // namespace
+}  // namespace edge
