@@ -57,6 +57,7 @@ std::string DesktopDirFromUserDirs(std::string_view text, std::string_view home)
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (std::optional<std::string> record = DesktopRecord(line, home)) folder = std::move(*record);
   }
+  if (folder.empty() && !home.empty()) folder = std::string(home) + "/Desktop";
   return folder;
 }
 

@@ -14,7 +14,9 @@ namespace edge {
 std::string UserDirsFilePath(std::string_view xdg_config_home, std::string_view home);
 
 // The Desktop folder that the user-dirs file text `text` records, as a host
-// path; empty when it records none. The record is a line
+// path. When it records none (also when `text` is empty: no file), the folder
+// is `home` + "/Desktop", as xdg-user-dir and GLib have it; empty when `home`
+// is empty too. The record is a line
 // XDG_DESKTOP_DIR="value" (blanks allowed around the '='); the value is an
 // absolute path or one that begins with $HOME, which stands for `home`; a
 // backslash takes the next character literally. A line whose value is

@@ -31,17 +31,23 @@ TEST(UserDirsTest, DesktopRecord) {
   ExpectDesktop("  XDG_DESKTOP_DIR =\t\"/d\"\r\n", "/d");
   ExpectDesktop("XDG_DESKTOP_DIR=\"/a \\\"b\\\" \\\\c\"\n", "/a \"b\" \\c");
   ExpectDesktop("XDG_DESKTOP_DIR=\"/first\"\nXDG_DESKTOP_DIR=\"/second\"\n", "/second");
-  // No record, or none that can be used: the last usable one stays.
-  ExpectDesktop("", "");
-  ExpectDesktop("XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n", "");
-  ExpectDesktop("# XDG_DESKTOP_DIR=\"/commented\"\n", "");
-  ExpectDesktop("XDG_DESKTOP_DIRS=\"/other\"\n", "");
-  ExpectDesktop("XDG_DESKTOP_DIR=/unquoted\n", "");
-  ExpectDesktop("XDG_DESKTOP_DIR=\"Desktop\"\n", "");
-  ExpectDesktop("XDG_DESKTOP_DIR=\"$HOMEDIR/Desktop\"\n", "");
+  // No record, or none that can be used: the last usable one stays, and
+  // without any the Desktop folder is the home folder's.
+  ExpectDesktop("", "/home/u/Desktop");
+  ExpectDesktop("XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n", "/home/u/Desktop");
+  ExpectDesktop("# XDG_DESKTOP_DIR=\"/commented\"\n", "/home/u/Desktop");
+  ExpectDesktop("XDG_DESKTOP_DIRS=\"/other\"\n", "/home/u/Desktop");
+  ExpectDesktop("XDG_DESKTOP_DIR=/unquoted\n", "/home/u/Desktop");
+  ExpectDesktop("XDG_DESKTOP_DIR=\"Desktop\"\n", "/home/u/Desktop");
+  ExpectDesktop("XDG_DESKTOP_DIR=\"$HOMEDIR/Desktop\"\n", "/home/u/Desktop");
   ExpectDesktop("XDG_DESKTOP_DIR=\"/kept\"\nXDG_DESKTOP_DIR=\"relative\"\n", "/kept");
-  EXPECT_EQ("", DesktopDirFromUserDirs("XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n", ""));
+}
+
+TEST(UserDirsTest, DesktopWithoutHome) {
   EXPECT_EQ("/abs", DesktopDirFromUserDirs("XDG_DESKTOP_DIR=\"/abs\"\n", ""));
+  // Neither a record nor a home folder: no Desktop folder at all.
+  EXPECT_EQ("", DesktopDirFromUserDirs("XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n", ""));
+  EXPECT_EQ("", DesktopDirFromUserDirs("", ""));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// POSIX backend only: the Desktop folder, as the XDG user-dirs file records it.
+// POSIX backend only: the Desktop folder, as the XDG user-dirs file records it
+// or, without a record, the home folder's.
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -21,11 +22,12 @@ DesktopLookup DesktopFolder(std::string* folder) {
   folder->clear();
   const std::string_view home = Environment("HOME");
   const std::string path = UserDirsFilePath(Environment("XDG_CONFIG_HOME"), home);
-  if (path.empty()) return DesktopLookup::kText;
-  // A file that is missing or unreadable records nothing, as a missing
-  // registry value does.
-  std::ifstream file(path, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // No file, or one that is missing or unreadable, records nothing.
+  std::string text;
+  if (!path.empty()) {
+    std::ifstream file(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
   const std::string host_folder = DesktopDirFromUserDirs(text, home);
   if (!host_folder.empty()) *folder = posix::WindowsPath(host_folder);
   return DesktopLookup::kText;

@@ -50,7 +50,8 @@ class Case:
     setup: Optional[Callable] = None
     # Where the host's record of the Desktop folder points, relative to the
     # case folder (the folder itself is only made when `files` holds one of
-    # its files); None: the host has no such record.
+    # its files); None: the host has no such record (Linux then takes the
+    # home folder's Desktop, home/Desktop; Windows the drive root).
     desktop: Optional[str] = "Desktop"
     # Windows only: the registry value "Desktop" as (type, data), in place of
     # the path `desktop` names; data may be a function of the case folder.
@@ -130,9 +131,8 @@ class NativeRunner:
 
     def desktop_text(self, case: Case, folder: Path) -> bytes:
         """The Desktop folder as the program reports it: in Windows form."""
-        if case.desktop is None:
-            return b""
-        return cp1251(str(folder / case.desktop).replace("/", "\\"))
+        desktop = folder / ("home/Desktop" if case.desktop is None else case.desktop)
+        return cp1251(str(desktop).replace("/", "\\"))
 
 
 class WineRunner:
