@@ -18,6 +18,9 @@ set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME airdesk)
 set(CPACK_PACKAGE_VENDOR "Air department")
 set(CPACK_PACKAGE_FILE_NAME airdesk-${PROJECT_VERSION}-win64)
+# The files at the top of the zip: unpacked into C:\AIR\Tools, the programs are
+# C:\AIR\Tools\airtally.exe and so on, as the guide says.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 include(CPack)
 
 # The zip as the operators get it: its programs import only system DLLs and
@@ -25,7 +28,7 @@ include(CPack)
 add_test(NAME package.zip
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/tools/check_package.py
     --cpack ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
-    --objdump ${CMAKE_OBJDUMP} --wine-root ${CMAKE_BINARY_DIR}/wine
+    --objdump ${CMAKE_OBJDUMP} --version ${PROJECT_VERSION} --wine-root ${CMAKE_BINARY_DIR}/wine
     --work ${CMAKE_BINARY_DIR}/package-check)
 set_tests_properties(package.zip PROPERTIES
   LABELS "wine;package" FIXTURES_REQUIRED wine_prefix RESOURCE_LOCK wine_prefix)

@@ -1,9 +1,10 @@
 """Test of the release zip: makes it with cpack, then checks what the
-operators get: the programs and the guide are in it, every program imports
-only DLLs that every Windows has, and runs under Wine.
+operators get: the programs and the guide are at its top, every program imports
+only DLLs that every Windows has, carries the project's version and runs
+under Wine.
 
     python3 check_package.py --cpack CPACK --config CPackConfig.cmake
-        --objdump OBJDUMP --wine-root DIR --work DIR
+        --objdump OBJDUMP --version VERSION --wine-root DIR --work DIR
 """
 import argparse
 import re
@@ -15,6 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent.parent / "e2e"))
 import wine  # noqa: E402
+from version_resource import read_version  # noqa: E402
 
 GUIDE = "operators-guide-ru.txt"
 # DLLs of Windows itself; anything else would have to ship beside the program.
@@ -32,6 +34,23 @@ def imported_dlls(objdump: str, exe: Path) -> set:
     return {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump.stdout)}
 
 
+def version_problems(name: str, exe: Path, version: str) -> list:
+    """What is wrong with the version resource of program `name`: the
+    project's version `version` in both forms, a description in Russian."""
+    found = read_version(exe)
+    if found is None:
+        return [f"{name}: no version resource"]
+    numbers = ".".join((version.split(".") + ["0"] * 4)[:4])
+    expected = {"FileVersion": version, "ProductVersion": version, "FileVersion#": numbers,
+                "ProductVersion#": numbers, "OriginalFilename": name,
+                "ProductName": "Программы эфирного отдела", "Translation": [(0x0419, 1251)]}
+    problems = [f"{name}: version resource {key} {found.get(key)!r}, expected {value!r}"
+                for key, value in expected.items() if found.get(key) != value]
+    if not any("а" <= letter <= "я" for letter in found.get("FileDescription", "")):
+        problems.append(f"{name}: description {found.get('FileDescription')!r} is not Russian")
+    return problems
+
+
 def check(options) -> list:
     work = options.work.resolve()
     shutil.rmtree(work, ignore_errors=True)
@@ -44,7 +63,10 @@ def check(options) -> list:
     with zipfile.ZipFile(zips[0]) as archive:
         archive.extractall(work / "unpacked")
     files = {path.name: path for path in (work / "unpacked").rglob("*") if path.is_file()}
-    problems = [f"{name}: not in the zip" for name in ("airtally.exe", GUIDE) if name not in files]
+    # The guide says: unpack into a folder, and the programs are in that folder.
+    problems = [f"{path.relative_to(work / 'unpacked')}: not at the top of the zip"
+                for path in files.values() if path.parent != work / "unpacked"]
+    problems += [f"{name}: not in the zip" for name in ("airtally.exe", GUIDE) if name not in files]
     problems += [f"{name}: unexpected in the zip" for name in files
                  if name != GUIDE and name not in MISSING_LIST_RUNS]
 
@@ -63,6 +85,7 @@ def check(options) -> list:
         foreign = imported_dlls(options.objdump, files[name]) - SYSTEM_DLLS
         if foreign:
             problems.append(f"{name}: imports {sorted(foreign)}")
+        problems += version_problems(name, files[name], options.version)
         folder = work / ("run-" + name)
         folder.mkdir()
         done = prefix.run(["wine", str(files[name]), "no-such-list.txt"], input=b"1\r\n",
@@ -76,7 +99,7 @@ def check(options) -> list:
 
 def main() -> int:
     parser = argparse.ArgumentParser()
-    for option in ("--cpack", "--objdump"):
+    for option in ("--cpack", "--objdump", "--version"):
         parser.add_argument(option, required=True)
     for option in ("--config", "--wine-root", "--work"):
         parser.add_argument(option, required=True, type=Path)
