@@ -5,28 +5,22 @@
 #include <filesystem>
 
 #include "airtally/texts.h"
-#include "edge/code_pages.h"
+#include "edge/testing/cp1251.h"
 #include "edge/testing/temp_dir.h"
 
 namespace airtally {
 namespace {
 
+using edge::test_support::Cp1251;
+
 // Readable UTF-8 text as Windows-1251 bytes, LF line ends as CR LF.
 std::string Cp1251Lines(std::string_view utf8) {
-  std::string text;
-  EXPECT_TRUE(edge::Utf8ToCp1251(utf8, &text));
   std::string lines;
-  for (char c : text) {
+  for (char c : Cp1251(utf8)) {
     if (c == '\n') lines += '\r';
     lines += c;
   }
   return lines;
-}
-
-std::string Cp1251(std::string_view utf8) {
-  std::string text;
-  EXPECT_TRUE(edge::Utf8ToCp1251(utf8, &text));
-  return text;
 }
 
 ClipTally TallyOf(const std::vector<std::pair<std::string, int>>& entries) {

@@ -2,22 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "edge/code_pages.h"
+#include "edge/testing/cp1251.h"
 
 namespace airtally {
 namespace {
 
-// Test texts are written in UTF-8 and handed over in Windows-1251.
-std::string W(std::string_view utf8) {
-  std::string cp1251;
-  EXPECT_TRUE(edge::Utf8ToCp1251(utf8, &cp1251));
-  return cp1251;
-}
+using edge::test_support::Cp1251;
 
 std::string Handle(RunState& state, std::string_view utf8_line, Failure* failure = nullptr) {
   TakeHandler handler(&state);
   std::string echo;
-  Failure result = handler.HandleTakeLine(W(utf8_line), &echo);
+  Failure result = handler.HandleTakeLine(Cp1251(utf8_line), &echo);
   if (failure)
     *failure = result;
   else
@@ -53,7 +48,7 @@ TEST(TakeHandlerTest, FindFolderMarkers) {
       {"", false, false, std::string_view::npos},
   };
   for (const auto& c : cases) {
-    const FolderMarkers markers = FindFolderMarkers(W(c.line));
+    const FolderMarkers markers = FindFolderMarkers(Cp1251(c.line));
     EXPECT_EQ(c.announcer, markers.announcer) << c.line;
     EXPECT_EQ(c.block_end, markers.block_end) << c.line;
     EXPECT_EQ(c.advertising, markers.advertising) << c.line;
@@ -115,7 +110,7 @@ TEST(TakeHandlerTest, BlockIsUpdatedBeforeTheTakeIsJudged) {
   state.counting_mode = CountingMode::AnnouncerOnly;
   Handle(state, "21:00 Script take: 1 movie D:\\_диктор\\_РЕКЛАМА\\Both.avi");
   ASSERT_EQ(1u, state.clip_tally.size());
-  EXPECT_EQ(W("\\_РЕКЛАМА\\Both.avi"), state.clip_tally.key(0));
+  EXPECT_EQ(Cp1251("\\_РЕКЛАМА\\Both.avi"), state.clip_tally.key(0));
 }
 
 TEST(TakeHandlerTest, clip_keys_) {
@@ -131,7 +126,7 @@ TEST(TakeHandlerTest, clip_keys_) {
     RunState state;
     Handle(state, c.line);
     ASSERT_EQ(1u, state.clip_tally.size()) << c.line;
-    EXPECT_EQ(W(c.key), state.clip_tally.key(0));
+    EXPECT_EQ(Cp1251(c.key), state.clip_tally.key(0));
   }
 }
 
@@ -143,7 +138,7 @@ TEST(TakeHandlerTest, NoAdvertisingMarkerNoCount) {
 
 TEST(TakeHandlerTest, SearchCountsEchoesAndTimes) {
   RunState state;
-  state.search_text = W("реклама");
+  state.search_text = Cp1251("реклама");
   const std::string echo =
       Handle(state, "08:00 Script take: 1 movie 00:01:30 D:\\Реклама\\Shop.avi");
   EXPECT_EQ(
@@ -153,17 +148,17 @@ TEST(TakeHandlerTest, SearchCountsEchoesAndTimes) {
   const SearchTotals& totals = state.search_totals;
   EXPECT_EQ(1, totals.airing_count);
   EXPECT_EQ(90, totals.total_seconds);
-  EXPECT_EQ(W("Реклама"), totals.matched_text);  // as the log spells it
+  EXPECT_EQ(Cp1251("Реклама"), totals.matched_text);  // as the log spells it
   EXPECT_EQ("00:01:30", totals.last_duration);
 }
 
 TEST(TakeHandlerTest, SearchIsCaseBlindForCyrillicOnly) {
   RunState state;
-  state.search_text = W("ёлка");
+  state.search_text = Cp1251("ёлка");
   Handle(state, "1 Script take: 1 movie D:\\ЁЛКА.avi");
   Handle(state, "1 Script take: 1 movie D:\\елка.avi");
   EXPECT_EQ(1, state.search_totals.airing_count);
-  EXPECT_EQ(W("ЁЛКА"), state.search_totals.matched_text);
+  EXPECT_EQ(Cp1251("ЁЛКА"), state.search_totals.matched_text);
   state.search_text = "SHOP";
   Handle(state, "1 Script take: 1 movie D:\\shop.avi");
   EXPECT_EQ(1, state.search_totals.airing_count);
