@@ -12,6 +12,7 @@ namespace airtally {
 // Code addresses shown in the error report: one per place that can fail, so
 // that a report tells where the run stopped.
 enum Place : uint32_t {
+  kPlaceStart = 0x00408A00,
   kPlacePrompt = 0x00408A10,
   kPlaceAnswer = 0x00408A24,
   kPlaceOpenList = 0x00408A3C,

@@ -39,7 +39,9 @@ Failure ScanListed(const std::string& list_name, Console& console, RunState& sta
   return InOutFailure(edge::CloseFile(list_file), kPlaceCloseList);
 }
 
-Failure Run(const std::vector<std::string>& arguments, Console& console, RunState& state) {
+Failure Run(const edge::ProcessStart& start, Console& console, RunState& state) {
+  if (Failure failure = InOutFailure(start.error, kPlaceStart)) return failure;
+  const std::vector<std::string>& arguments = start.arguments;
   if (Failure failure = AskCountingMode(console, state)) return failure;
   const std::string list_name = arguments.size() > 1 ? arguments[1] : std::string();
   if (Failure failure = ScanListed(list_name, console, state)) return failure;
@@ -52,13 +54,14 @@ Failure Run(const std::vector<std::string>& arguments, Console& console, RunStat
 }  // namespace
 }  // namespace airtally
 
-int main() {
+int main(int argc, char** argv) {
   using namespace airtally;
-  const std::vector<std::string> arguments = edge::ProgramArguments();
+  const edge::ProcessStart start = edge::InitProcess(argc, argv);
+  const std::vector<std::string>& arguments = start.arguments;
   Console console;
   RunState state;
   if (arguments.size() > 2) state.search_text = arguments[2];
-  if (const Failure failure = Run(arguments, console, state)) {
+  if (const Failure failure = Run(start, console, state)) {
     // What was written before the failure still reaches the console.
     console.output.Flush();
     edge::File error_file = edge::OpenStandardStream(edge::StandardStream::kError);

@@ -12,6 +12,7 @@ namespace clipweld {
 // Code addresses shown in the run-time error line: one per place that can
 // fail, so that a report tells where the run stopped.
 enum Place : uint32_t {
+  kPlaceStart = 0x00403A08,
   kPlaceCreateScript = 0x00403A1C,
   kPlaceOpenList = 0x00403A48,
   kPlaceReadList = 0x00403A7D,

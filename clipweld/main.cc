@@ -38,13 +38,15 @@ Failure WriteEntries(edge::LineReader& list, edge::OutputStream& script,
   return {};
 }
 
-Failure Run(const std::vector<std::string>& arguments, edge::File& script_file,
-            edge::OutputStream& script, edge::OutputStream& console, RunState& state) {
+Failure Run(const edge::ProcessStart& start, edge::File& script_file, edge::OutputStream& script,
+            edge::OutputStream& console, RunState& state) {
+  // Without the program's own folder the script has no place.
+  if (Failure failure = InOutFailure(start.error, kPlaceStart)) return failure;
+  const std::vector<std::string>& arguments = start.arguments;
   // The script is emptied before the list is opened, so a missing list
   // leaves an empty script behind.
   if (Failure failure = InOutFailure(
-          edge::CreateForWriting(MakeScriptPath(edge::OwnExecutablePath()), &script_file),
-          kPlaceCreateScript)) {
+          edge::CreateForWriting(MakeScriptPath(arguments[0]), &script_file), kPlaceCreateScript)) {
     return failure;
   }
   edge::File list_file;
@@ -70,9 +72,10 @@ Failure Run(const std::vector<std::string>& arguments, edge::File& script_file,
 }  // namespace
 }  // namespace clipweld
 
-int main() {
+int main(int argc, char** argv) {
   using namespace clipweld;
-  const std::vector<std::string> arguments = edge::ProgramArguments();
+  const edge::ProcessStart start = edge::InitProcess(argc, argv);
+  const std::vector<std::string>& arguments = start.arguments;
   RunState state;
   state.mode = ModeFor(arguments.size());
   if (state.mode == ScriptMode::kResave) state.output_prefix = arguments[2];
@@ -80,7 +83,7 @@ int main() {
   edge::OutputStream console(&console_file, console_file.is_console());
   edge::File script_file;
   edge::OutputStream script(&script_file, /*line_buffered=*/false);
-  if (const Failure failure = Run(arguments, script_file, script, console, state)) {
+  if (const Failure failure = Run(start, script_file, script, console, state)) {
     // What was written before the failure is kept: the script as far as it
     // got, and the echoed lines ahead of the report.
     if (script_file.is_open()) script.Flush();

@@ -14,6 +14,15 @@ namespace edge {
 // file; kOk otherwise.
 OsError RefusedPath(std::string_view path);
 
+// kErrorInvalidName when `path` holds a character that Windows allows in no
+// file name: ? * " < > |, a control character (1 to 31), or a colon other
+// than a drive letter's (a letter and a colon at the very start; elsewhere
+// Windows would take it for a stream of the file); kOk otherwise. Windows
+// refuses these itself; a POSIX host would open a file of that name, and '?'
+// is what a host character without a code page 1251 form turns into, so the
+// POSIX backend refuses them through this rule.
+OsError RefusedName(std::string_view path);
+
 // The last element of a Windows path: the text after its last backslash, or
 // the whole path when it holds none; empty when the path ends with one.
 std::string_view LastPathElement(std::string_view windows_path);

@@ -33,5 +33,32 @@ TEST(PathRulesTest, Refused) {
   EXPECT_EQ(kErrorInvalidName, RefusedPath(std::string("a\0b", 3)));
 }
 
+TEST(PathRulesTest, NamesWindowsNeverAllows) {
+  const struct {
+    std::string_view path;
+    OsError refused;
+  } cases[] = {
+      {R"(C:\logs\day 1.log)", kOk},
+      {R"(z:logs\day.log)", kOk},
+      {"\xC6\xF3\xF0\xED\xE0\xEB.log", kOk},  // Cyrillic letters
+      {"??.txt", kErrorInvalidName},          // what 日本.txt becomes
+      {"day*.log", kErrorInvalidName},
+      {"\"day\".log", kErrorInvalidName},
+      {"a<b>.log", kErrorInvalidName},
+      {"a|b.log", kErrorInvalidName},
+      {"a\x01.log", kErrorInvalidName},
+      {"a\x1B[2J.log", kErrorInvalidName},
+      {"a\x1F.log", kErrorInvalidName},
+      {"day.log:stream", kErrorInvalidName},
+      {"1:day.log", kErrorInvalidName},
+      {":day.log", kErrorInvalidName},
+      {R"(C:\logs\C:day.log)", kErrorInvalidName},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(c.refused, RefusedName(c.path));
+  }
+}
+
 }  // namespace
 }  // namespace edge

@@ -73,11 +73,13 @@ File OpenStandardStream(StandardStream stream);
 // process may read it, not write it). An empty path gives standard input.
 // Fails with kErrorFilenameTooLong for paths of kMaxPathBytes or more, with
 // kErrorInvalidName for a path holding a NUL byte (the system would read only
-// the part before it, another file), and with kErrorAccessDenied for a folder.
+// the part before it, another file) or a character that Windows allows in
+// no file name (RefusedName in path_rules.h), and with kErrorAccessDenied for
+// a folder.
 OsError OpenForReading(std::string_view path, File* file);
 
 // Creates a file for writing, replacing an existing one; other processes may
-// read it while it is open. Fails like OpenForReading for long paths.
+// read it while it is open. Fails like OpenForReading for refused paths.
 OsError CreateForWriting(std::string_view path, File* file);
 
 // Reads up to `capacity` bytes; `*count` is 0 at the end of the input.
@@ -90,12 +92,27 @@ OsError WriteToFile(File& file, std::string_view bytes);
 // Closes an owned handle; a borrowed one is only forgotten.
 OsError CloseFile(File& file);
 
-// The program's arguments split as Windows splits a command line; element 0
-// is the full path of the program's own file.
-std::vector<std::string> ProgramArguments();
+// What a program was started with, as InitProcess found it.
+struct ProcessStart {
+  // kOk, or why the program's own file could not be found; the program then
+  // ends with its report before anything else, since whatever it would
+  // place beside its own file would land in a folder it guessed.
+  OsError error = kOk;
+  // The arguments split as Windows splits a command line, never empty.
+  // Element 0 is the full path of the program's own file; when `error` is
+  // set, the program as it was started, good for naming it in a report only.
+  std::vector<std::string> arguments;
+};
 
-// The full path of the program's own file.
-std::string OwnExecutablePath();
+// The process's start-up, called once as the first thing in main with main's
+// own arguments: the POSIX backend takes the arguments from there and finds
+// its own file without /proc where it must; Windows reads its command line
+// and ignores them. It also gives the standard streams the behaviour they
+// have on Windows: a write to a pipe whose reader has gone fails with
+// kErrorNoData instead of ending the process, and a standard stream that the
+// parent left closed stays unusable (kErrorInvalidHandle) instead of lending
+// its number to a file opened later.
+ProcessStart InitProcess(int argc, char** argv);
 
 // The current user's Desktop folder as the host records it, unchanged.
 // kText: `*folder` holds the recorded text, empty when nothing is recorded.

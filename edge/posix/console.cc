@@ -7,30 +7,10 @@
 #include <string>
 
 #include "edge/platform.h"
+#include "edge/posix/host.h"
 
 namespace edge {
 namespace {
-
-// A write to a pipe whose reader has gone must fail with an error code, as
-// on Windows, instead of killing the process.
-const bool kBrokenPipeIsAnError = [] {
-  signal(SIGPIPE, SIG_IGN);
-  return true;
-}();
-
-// A standard stream that the parent left closed stays unusable, as a closed
-// handle does on Windows: its number is taken by /dev/null opened the wrong
-// way round, so that every use fails with EBADF (error 6), and no file that
-// the program opens later gets the number and with it the console's bytes.
-const bool kClosedStandardStreamsStayClosed = [] {
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    // open() takes the lowest free number, which is this one.
-    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
-      open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
-    }
-  }
-  return true;
-}();
 
 // The ANSI colour number of the Windows colour bits blue 1, green 2, red 4.
 int AnsiColourIndex(int windows_colour) {
@@ -62,6 +42,27 @@ void WriteRaw(File& console, std::string_view sequence) {
 }
 
 }  // namespace
+
+namespace posix {
+
+void PrepareStandardStreams() {
+  // A write to a pipe whose reader has gone must fail with an error code, as
+  // on Windows, instead of killing the process.
+  signal(SIGPIPE, SIG_IGN);
+  // A standard stream that the parent left closed stays unusable, as a
+  // closed handle does on Windows: its number is taken by /dev/null opened
+  // the wrong way round, so that every use fails with EBADF (error 6), and
+  // no file that the program opens later gets the number and with it the
+  // console's bytes.
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    // open() takes the lowest free number, which is this one.
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    }
+  }
+}
+
+}  // namespace posix
 
 File OpenStandardStream(StandardStream stream) {
   const int fd = stream == StandardStream::kInput    ? STDIN_FILENO

@@ -6,7 +6,6 @@
 #include <cerrno>
 
 #include "edge/code_pages.h"
-#include "edge/path_rules.h"
 #include "edge/platform.h"
 #include "edge/posix/host.h"
 
@@ -21,8 +20,8 @@ OsError OpenForReading(std::string_view path, File* file) {
     *file = OpenStandardStream(StandardStream::kInput);
     return kOk;
   }
-  if (OsError refused = RefusedPath(path)) return refused;
-  const std::string host = posix::HostPath(path);
+  std::string host;
+  if (OsError refused = posix::CheckedHostPath(path, &host)) return refused;
   const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return posix::WindowsError(errno, host);
   struct stat info;
@@ -36,8 +35,8 @@ OsError OpenForReading(std::string_view path, File* file) {
 }
 
 OsError CreateForWriting(std::string_view path, File* file) {
-  if (OsError refused = RefusedPath(path)) return refused;
-  const std::string host = posix::HostPath(path);
+  std::string host;
+  if (OsError refused = posix::CheckedHostPath(path, &host)) return refused;
   const int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return posix::WindowsError(errno, host);
   *file = File(fd, /*owned=*/true, /*is_console=*/false);

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "edge/code_pages.h"
+#include "edge/path_rules.h"
 
 namespace edge::posix {
 namespace {
@@ -29,9 +30,25 @@ std::string HostPath(std::string_view windows_path) {
   return path;
 }
 
+OsError CheckedHostPath(std::string_view windows_path, std::string* host_path) {
+  if (OsError refused = RefusedPath(windows_path)) return refused;
+  if (OsError refused = RefusedName(windows_path)) return refused;
+  *host_path = HostPath(windows_path);
+  return kOk;
+}
+
+std::string WindowsText(std::string_view host_text) {
+  std::string text;
+  if (Utf8ToCp1251(host_text, &text)) return text;
+  text = host_text;
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+  }
+  return text;
+}
+
 std::string WindowsPath(std::string_view host_path) {
-  std::string path;
-  if (!Utf8ToCp1251(host_path, &path)) path = host_path;
+  std::string path = WindowsText(host_path);
   std::replace(path.begin(), path.end(), '/', '\\');
   return path;
 }

@@ -12,9 +12,22 @@ namespace edge::posix {
 // become slashes and the text becomes UTF-8.
 std::string HostPath(std::string_view windows_path);
 
-// A host path as the program sees it: UTF-8 to code page 1251 (bytes taken
-// as they are when the path is not UTF-8), slashes to backslashes.
+// HostPath of a path the file functions are asked to use, or the error
+// Windows gives for it: RefusedPath and RefusedName of path_rules.h.
+OsError CheckedHostPath(std::string_view windows_path, std::string* host_path);
+
+// Host text (an argument, a path) as the program sees it: UTF-8 to code page
+// 1251, where a character without a 1251 form becomes '?', as Windows
+// converts. Text that is not UTF-8 keeps its ASCII and has '?' for every
+// other byte: taken as it is, it would name another file.
+std::string WindowsText(std::string_view host_text);
+
+// WindowsText of a host path, slashes to backslashes.
 std::string WindowsPath(std::string_view host_path);
+
+// Makes the standard streams behave as on Windows (see InitProcess): a
+// broken pipe an error, a closed stream closed for good. Once, at start-up.
+void PrepareStandardStreams();
 
 // The Windows system error code for errno `error` from an operation on
 // `host_path` (empty when the operation had no path).

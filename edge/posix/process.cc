@@ -1,19 +1,19 @@
-// POSIX backend only: the program's arguments, its own file, starting other
-// programs and ending the process.
+// POSIX backend only: the process's start-up (arguments, own file, standard
+// streams), starting other programs and ending the process.
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <memory>
 
 #include "edge/code_pages.h"
 #include "edge/command_line.h"
-#include "edge/path_rules.h"
 #include "edge/platform.h"
 #include "edge/posix/host.h"
 
@@ -21,39 +21,64 @@ extern char** environ;
 
 namespace edge {
 
-std::string OwnExecutablePath() {
-  std::string host(4096, '\0');
-  const ssize_t length = readlink("/proc/self/exe", host.data(), host.size());
-  host.resize(length > 0 ? static_cast<size_t>(length) : 0);
-  return posix::WindowsPath(host);
+namespace {
+
+// The folder of this program's own file in host form, with its last slash,
+// as InitProcess found it: the program search looks there first. Empty
+// before InitProcess (in tests).
+std::string& OwnFolder() {
+  static std::string folder;
+  return folder;
 }
 
-std::vector<std::string> ProgramArguments() {
-  std::ifstream command_line("/proc/self/cmdline", std::ios::binary);
-  const std::string raw{std::istreambuf_iterator<char>(command_line),
-                        std::istreambuf_iterator<char>()};
-  std::vector<std::string> arguments{OwnExecutablePath()};
-  size_t start = raw.find('\0');  // element 0 is replaced by the own path
-  while (start != std::string::npos && start + 1 < raw.size()) {
-    const size_t end = raw.find('\0', start + 1);
-    const std::string_view element(raw.data() + start + 1,
-                                   (end == std::string::npos ? raw.size() : end) - start - 1);
-    // Windows cannot pass an empty argument.
-    if (!element.empty()) {
-      std::string argument;
-      if (!Utf8ToCp1251(element, &argument)) argument = element;
-      arguments.push_back(std::move(argument));
-    }
-    start = end;
+// The host path of the program's own file: the link /proc keeps, and where
+// /proc is missing, the path the program was started by, which the system
+// keeps for the process (argv[0] is whatever the starter chose), made
+// absolute against the current folder, still the one it was started in.
+// Fails when neither names the file, as when it was started from an open
+// handle of a file no path names any more.
+OsError FindOwnFile(std::string* host_path) {
+  std::string link(PATH_MAX, '\0');
+  const ssize_t length = readlink("/proc/self/exe", link.data(), link.size());
+  if (length > 0 && static_cast<size_t>(length) < link.size()) {
+    link.resize(static_cast<size_t>(length));
+    *host_path = std::move(link);
+    return kOk;
   }
-  return arguments;
+  const auto* started_by = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+  if (started_by == nullptr) return kErrorFileNotFound;
+  const std::unique_ptr<char, decltype(&free)> resolved(realpath(started_by, nullptr), &free);
+  if (!resolved) return posix::WindowsError(errno, started_by);
+  *host_path = resolved.get();
+  return kOk;
+}
+
+}  // namespace
+
+ProcessStart InitProcess(int argc, char** argv) {
+  posix::PrepareStandardStreams();
+  ProcessStart start;
+  std::string own_file;
+  start.error = FindOwnFile(&own_file);
+  if (start.error == kOk) {
+    OwnFolder() = own_file.substr(0, own_file.rfind('/') + 1);
+    start.arguments.push_back(posix::WindowsPath(own_file));
+  } else {
+    start.arguments.push_back(argc > 0 ? posix::WindowsPath(argv[0]) : std::string());
+  }
+  for (int i = 1; i < argc; ++i) {
+    // Windows cannot pass an empty argument.
+    if (argv[i][0] != '\0') start.arguments.push_back(posix::WindowsText(argv[i]));
+  }
+  return start;
 }
 
 OsError ProbeReadWrite(std::string_view name, bool* opened) {
   *opened = false;
-  if (RefusedPath(name) != kOk) return kOk;
+  std::string host;
+  if (posix::CheckedHostPath(name, &host) != kOk) return kOk;
   // A folder does not open for writing, as on Windows.
-  const int fd = open(posix::HostPath(name).c_str(), O_RDWR | O_CLOEXEC);
+  const int fd = open(host.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return kOk;
   *opened = true;
   return close(fd) == 0 ? kOk : posix::WindowsError(errno);
@@ -73,10 +98,8 @@ bool IsFile(const std::string& host_path) {
 std::string FindProgram(std::string_view program) {
   const std::string name = posix::HostPath(program);
   if (name.find('/') != std::string::npos) return IsFile(name) ? name : std::string();
-  std::string own_folder = posix::HostPath(OwnExecutablePath());
-  own_folder.erase(own_folder.rfind('/') + 1);
   // The current folder is the empty prefix: the bare name.
-  std::vector<std::string> folders{own_folder, ""};
+  std::vector<std::string> folders{OwnFolder(), ""};
   const char* path = getenv("PATH");
   for (std::string_view rest = path ? path : ""; !rest.empty();) {
     const size_t colon = rest.find(':');

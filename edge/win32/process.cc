@@ -7,6 +7,7 @@
 #include "edge/win32/host.h"
 
 namespace edge {
+namespace {
 
 std::string OwnExecutablePath() {
   std::string path(MAX_PATH, '\0');
@@ -21,7 +22,11 @@ std::string OwnExecutablePath() {
   }
 }
 
-std::vector<std::string> ProgramArguments() {
+}  // namespace
+
+// Windows keeps the command line and the module's file for the process; the
+// standard streams need nothing.
+ProcessStart InitProcess(int, char**) {
   std::vector<std::string> arguments = SplitCommandLine(GetCommandLineA());
   // The first word is the program as typed; the programs see their full path.
   const std::string own_path = OwnExecutablePath();
@@ -30,7 +35,7 @@ std::vector<std::string> ProgramArguments() {
   } else {
     arguments[0] = own_path;
   }
-  return arguments;
+  return {kOk, arguments};
 }
 
 OsError ProbeReadWrite(std::string_view name, bool* opened) {
