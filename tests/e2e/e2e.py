@@ -17,12 +17,18 @@ import tempfile
 from pathlib import Path
 from typing import Callable, Optional
 
+import hidden_proc
 import stdout_faults
 import wine
 
 
 def cp1251(text: str) -> bytes:
     return text.encode("cp1251")
+
+
+def shown_cp1251(text: str) -> bytes:
+    """`text` as a program sees it in code page 1251: '?' for what has no form there."""
+    return text.encode("cp1251", errors="replace")
 
 
 def cp866(text: str) -> bytes:
@@ -76,6 +82,9 @@ class Case:
     # How standard output is broken for the run (see stdout_faults.py):
     # "closed", "full", "gone" or "reader_exits"; None: it is captured. Native only.
     stdout_fault: Optional[str] = None
+    # How the program starts with /proc hidden (see hidden_proc.py): "path"
+    # or "handle"; None: /proc is there. Native only.
+    proc_hidden: Optional[str] = None
 
 
 @dataclasses.dataclass
@@ -125,14 +134,17 @@ class NativeRunner:
             stderr, code = stdout_faults.run(case.stdout_fault, [str(exe)] + case.args,
                                              case.stdin, folder, env)
             return Result(b"", stderr, code)
-        done = subprocess.run([str(exe)] + case.args, input=case.stdin, cwd=folder,
-                              env=env, capture_output=True, timeout=60)
+        command = [str(exe)] + case.args
+        if case.proc_hidden is not None:
+            command = hidden_proc.command(case.proc_hidden, exe, case.args, folder)
+        done = subprocess.run(command, input=case.stdin, cwd=folder, env=env,
+                              capture_output=True, timeout=60)
         return Result(done.stdout, done.stderr, done.returncode)
 
     def desktop_text(self, case: Case, folder: Path) -> bytes:
         """The Desktop folder as the program reports it: in Windows form."""
         desktop = folder / ("home/Desktop" if case.desktop is None else case.desktop)
-        return cp1251(str(desktop).replace("/", "\\"))
+        return shown_cp1251(str(desktop).replace("/", "\\"))
 
 
 class WineRunner:
@@ -180,7 +192,7 @@ class WineRunner:
         """The Desktop folder as the program reports it: the registry's text."""
         if case.desktop is None:
             return b""
-        return cp1251(wine.windows_path(folder / case.desktop))
+        return shown_cp1251(wine.windows_path(folder / case.desktop))
 
 
 RUNNERS = {"native": NativeRunner, "wine": WineRunner}
