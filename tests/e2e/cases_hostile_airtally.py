@@ -11,12 +11,24 @@ AT_OPEN_LIST = "00408A3C"
 AT_CREATE_REPORT = "00409210"
 OLD_REPORT = b"an older report"
 
-# Log names holding what Windows allows in no file name; on the host a file
-# of each name exists and holds DAY1, so a log read by mistake shows in the
-# counts.
-REFUSED_LOG_NAMES = [b"day?.log", b"day*.log", b'"day".log', b"day<1>.log", b"day|1.log",
-                     b"day\x01.log", b"day\x1b[2J.log", b"day:1.log"]
 ESCAPES = "\x1b]0;PWNED\x07\x1b[2J"
+
+
+def refused_logs(name: str, names: list, **fields) -> Case:
+    """A list of the log names `names`, which Windows allows in no file name,
+    then day1.log. On the host a file of each name exists and holds DAY1, so
+    a log read by mistake shows in the counts."""
+    return Case(
+        name=name,
+        args=["list.txt"],
+        stdin=b"1\r\n\r\n",
+        files={"list.txt": b"".join(log + b"\r\n" for log in names + [b"day1.log"]),
+               "day1.log": DAY1, **{log.decode(): DAY1 for log in names}},
+        setup=make_desktop,
+        stdout=PROMPT + b"".join(b"* " + log + b"\r\n" for log in names) + b"* day1.log\r\n"
+        + DAY1_LISTING,
+        out_files={REPORT: DAY1_REPORT},
+        **fields)
 
 
 def make_folders(*names: str):
@@ -73,18 +85,13 @@ CASES = [
         out_files={REPORT: None},
         runners=("native",),
     ),
-    Case(
-        name="logs_with_names_windows_refuses_are_skipped",
-        args=["list.txt"],
-        stdin=b"1\r\n\r\n",
-        files={"list.txt": b"".join(name + b"\r\n" for name in REFUSED_LOG_NAMES + [b"day1.log"]),
-               "day1.log": DAY1,
-               **{name.decode(): DAY1 for name in REFUSED_LOG_NAMES}},
-        setup=make_desktop,
-        stdout=PROMPT + b"".join(b"* " + name + b"\r\n" for name in REFUSED_LOG_NAMES)
-        + b"* day1.log\r\n" + DAY1_LISTING,
-        out_files={REPORT: DAY1_REPORT},
-    ),
+    refused_logs("logs_with_names_windows_refuses_are_skipped",
+                 [b"day?.log", b"day*.log", b'"day".log', b"day<1>.log", b"day|1.log",
+                  b"day\x01.log", b"day\x1b[2J.log"]),
+    # A colon other than a drive letter's names a stream of a file on Windows
+    # (Wine opens a host file of that name instead); the POSIX backend has no
+    # streams and refuses it.
+    refused_logs("log_name_with_a_colon_is_skipped", [b"day:1.log"], runners=("native",)),
     advertising_case("desktop_folder_without_a_cp1251_form_is_refused", b"1", {"day1.log": DAY1},
                      DAY1_LISTING, None, desktop="x/桌面", setup=make_folders("x/桌面", "x/??"),
                      out_files={"x/桌面/Отчёт_РЕКЛАМА.xls": None, "x/??/Отчёт_РЕКЛАМА.xls": None},

@@ -8,15 +8,13 @@ The tmux server has its own socket and configuration in DIR, the program its
 own home and Desktop folder there; every wait is bounded.
 """
 import argparse
-import os
 import re
 import shutil
-import subprocess
 import sys
-import time
 from pathlib import Path
 
-WAIT_SECONDS = 15
+from pane import Pane
+
 SGR = re.compile(r"\x1b\[([0-9;]*)m")
 
 
@@ -64,32 +62,6 @@ def colours_by_line(capture: str) -> list:
     return lines
 
 
-class Pane:
-    def __init__(self, work: Path):
-        self.socket = work / "tmux.sock"
-        self.config = work / "tmux.conf"
-        # The pane stays after the program ends, so that its last screen can
-        # be read.
-        self.config.write_text("set -g remain-on-exit on\nset -g default-shell /bin/sh\n")
-        self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(work),
-                    "TERM": "xterm-256color", "LANG": "C.UTF-8"}
-
-    def tmux(self, *args: str) -> str:
-        return subprocess.run(["tmux", "-u", "-S", str(self.socket), "-f", str(self.config),
-                               *args], env=self.env, check=True, capture_output=True,
-                              text=True, timeout=WAIT_SECONDS).stdout
-
-    def wait_for(self, what: str, test) -> str:
-        deadline = time.monotonic() + WAIT_SECONDS
-        while time.monotonic() < deadline:
-            screen = self.tmux("capture-pane", "-e", "-p", "-t", "summary")
-            if test(screen):
-                return screen
-            time.sleep(0.1)
-        sys.exit(f"FAIL: no {what} within {WAIT_SECONDS} seconds; the pane shows:\n"
-                 + self.tmux("capture-pane", "-p", "-t", "summary"))
-
-
 def main() -> int:
     parser = argparse.ArgumentParser()
     parser.add_argument("--exe", required=True, type=Path)
@@ -106,11 +78,11 @@ def main() -> int:
         b"10:05:00.040 Script take: Ch1 movie 00:00:15 D:\\ADS\\Shop.avi\r\n")
     command = (f"cd '{work}' && env HOME='{work}' XDG_CONFIG_HOME='{work}/config' "
                f"'{options.exe.resolve()}' list.txt Shop.avi; echo $? >status")
-    pane = Pane(work)
+    pane = Pane(work, "summary")
     try:
-        pane.tmux("new-session", "-d", "-x", "160", "-y", "40", "-s", "summary", command)
+        pane.start(command)
         pane.wait_for("question", lambda screen: "BBEgUTE" in screen)
-        pane.tmux("send-keys", "-t", "summary", "1", "Enter")
+        pane.keys("1", "Enter")
         screen = pane.wait_for("ENTER prompt", lambda screen: "ENTER" in screen)
         lines = [line for line in colours_by_line(screen) if line[0].strip()]
         summary = [i for i, (text, _) in enumerate(lines) if "ФАЙЛ Shop.avi" in text]
@@ -123,7 +95,7 @@ def main() -> int:
                 expected = bright_green if i == summary[0] else {(False, None, None)}
                 if not states <= expected:
                     problems.append(f"line {text!r} shows {sorted(map(str, states))}")
-        pane.tmux("send-keys", "-t", "summary", "Enter")
+        pane.keys("Enter")
         status = work / "status"
         pane.wait_for("end of the program", lambda _: status.is_file() and
                       status.read_text().endswith("\n"))
@@ -132,8 +104,7 @@ def main() -> int:
         if not (work / "Desktop" / "Отчёт_Shop.xls").is_file():
             problems.append("no summary file on the Desktop")
     finally:
-        subprocess.run(["tmux", "-S", str(pane.socket), "kill-server"], env=pane.env,
-                       capture_output=True, timeout=WAIT_SECONDS)
+        pane.close()
     for problem in problems:
         print("FAIL: " + problem)
     if not problems:

@@ -1,0 +1,50 @@
+"""One tmux pane for the terminal tests: a server with its own socket and
+configuration in a work folder, and bounded waits on what the pane shows."""
+import os
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+WAIT_SECONDS = 15
+
+
+class Pane:
+    def __init__(self, work: Path, session: str):
+        self.session = session
+        self.socket = work / "tmux.sock"
+        self.config = work / "tmux.conf"
+        # The pane stays after the program ends, so that its last screen can
+        # be read.
+        self.config.write_text("set -g remain-on-exit on\nset -g default-shell /bin/sh\n")
+        self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(work),
+                    "TERM": "xterm-256color", "LANG": "C.UTF-8"}
+
+    def tmux(self, *args: str) -> str:
+        return subprocess.run(["tmux", "-u", "-S", str(self.socket), "-f", str(self.config),
+                               *args], env=self.env, check=True, capture_output=True,
+                              text=True, timeout=WAIT_SECONDS).stdout
+
+    def start(self, command: str) -> None:
+        self.tmux("new-session", "-d", "-x", "160", "-y", "40", "-s", self.session, command)
+
+    def keys(self, *keys: str) -> None:
+        self.tmux("send-keys", "-t", self.session, *keys)
+
+    def title(self) -> str:
+        return self.tmux("display-message", "-p", "-t", self.session, "#{pane_title}").strip()
+
+    def wait_for(self, what: str, test) -> str:
+        """The screen, with its colour sequences, once `test` holds for it."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while time.monotonic() < deadline:
+            screen = self.tmux("capture-pane", "-e", "-p", "-t", self.session)
+            if test(screen):
+                return screen
+            time.sleep(0.1)
+        sys.exit(f"FAIL: no {what} within {WAIT_SECONDS} seconds; the pane shows:\n"
+                 + self.tmux("capture-pane", "-p", "-t", self.session))
+
+    def close(self) -> None:
+        subprocess.run(["tmux", "-S", str(self.socket), "kill-server"], env=self.env,
+                       capture_output=True, timeout=WAIT_SECONDS)
