@@ -108,6 +108,30 @@ char ToCp1251(uint32_t code_point) {
 
 std::string Cp1251ToUtf8(std::string_view text) { return SingleByteToUtf8(text, kCp1251Upper); }
 
+std::u16string Cp1251ToUtf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    out.push_back(byte < 0x80 ? byte : kCp1251Upper[byte - 0x80]);
+  }
+  return out;
+}
+
+std::string Utf16ToCp1251(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    // A surrogate pair is one character, and none that 1251 holds.
+    if (text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] < 0xE000) {
+      ++i;
+    }
+    out.push_back(ToCp1251(text[i]));
+  }
+  return out;
+}
+
 char32_t Cp866ConsoleGlyph(unsigned char byte) {
   if (byte < kCp866Controls.size()) return kCp866Controls[byte];
   if (byte == 0x7F) return U'⌂';

@@ -1,5 +1,6 @@
 // Conversions between the Windows code pages the programs speak (1251 for
-// files and arguments, 866 for the console) and the UTF-8 of a POSIX host.
+// files and arguments, 866 for the console) and the host's Unicode: the UTF-8
+// of a POSIX host, the UTF-16 of the Windows wide functions.
 #pragma once
 
 #include <string>
@@ -14,6 +15,16 @@ std::string Cp1251ToUtf8(std::string_view text);
 // UTF-8 to Windows-1251. A character with no 1251 form becomes '?'. False,
 // with `*out` untouched, when `text` is not valid UTF-8.
 bool Utf8ToCp1251(std::string_view text, std::string* out);
+
+// Windows-1251 bytes to UTF-16, one unit per byte; like Cp1251ToUtf8, this
+// cannot fail.
+std::u16string Cp1251ToUtf16(std::string_view text);
+
+// UTF-16 to Windows-1251, one byte per character. A character with no 1251
+// form (a surrogate pair, a lone surrogate) becomes '?', never a look-alike:
+// no file name may hold '?', so a name that 1251 cannot spell fails to open,
+// as it does for a program that knows only 1251 names.
+std::string Utf16ToCp1251(std::u16string_view text);
 
 // The character a code page 866 console shows for `byte`. CR, LF and TAB
 // keep their control meaning; every other control byte shows as its glyph

@@ -13,8 +13,37 @@ TEST(CodePagesTest, Cp1251RoundTripsThroughUtf8) {
   EXPECT_EQ(all, back);
 }
 
+TEST(CodePagesTest, Cp1251RoundTripsThroughUtf16) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  const std::u16string wide = Cp1251ToUtf16(all);
+  EXPECT_EQ(all.size(), wide.size());
+  EXPECT_EQ(all, Utf16ToCp1251(wide));
+}
+
+TEST(CodePagesTest, Utf16WithoutCp1251FormBecomesQuestionMark) {
+  const struct {
+    std::u16string_view wide;
+    std::string_view cp1251;
+  } kCases[] = {
+      {u"Отчёт_№1.xls",
+       "\xCE\xF2\xF7\xB8\xF2_\xB9"
+       "1.xls"},
+      // Best fit would give the look-alikes e, A, fi and ".
+      {u"café Ä ﬁ „“", "caf? ? ? \x84\x93"},
+      {u"中文", "??"},
+      {u"a\U0001F600b", "a?b"},   // a surrogate pair is one character
+      {u"\xD800x\xDC00", "?x?"},  // lone surrogates
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.cp1251);
+    EXPECT_EQ(c.cp1251, Utf16ToCp1251(c.wide));
+  }
+}
+
 TEST(CodePagesTest, KnownLetters) {
   EXPECT_EQ("Ёлка №1", Cp1251ToUtf8("\xA8\xEB\xEA\xE0 \xB9\x31"));
+  EXPECT_EQ(u"Ёлка №1", Cp1251ToUtf16("\xA8\xEB\xEA\xE0 \xB9\x31"));
   EXPECT_EQ("Ёлка", Cp866ToUtf8("\xF0\xAB\xAA\xA0"));
   EXPECT_EQ("─", Cp866ToUtf8("\xC4"));
 }

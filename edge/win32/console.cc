@@ -1,8 +1,36 @@
-// Win32 backend only: the standard streams and the console text attribute.
+// Win32 backend only: the standard streams, text on a console and the
+// console text attribute.
+#include <algorithm>
+#include <string>
+
+#include "edge/code_pages.h"
 #include "edge/platform.h"
 #include "edge/win32/host.h"
 
 namespace edge {
+
+// The wide output shows the bytes as code page 866 means them, also on a
+// console set to another code page, and shows control bytes as glyphs
+// instead of obeying them.
+OsError win32::WriteToConsole(HANDLE console, std::string_view bytes) {
+  // Older consoles take writes of a limited size.
+  constexpr size_t kChunk = 16 * 1024;
+  std::wstring text;
+  while (!bytes.empty()) {
+    text.clear();
+    for (char c : bytes.substr(0, kChunk)) {
+      text.push_back(static_cast<wchar_t>(Cp866ConsoleGlyph(static_cast<unsigned char>(c))));
+    }
+    DWORD put = 0;
+    if (!WriteConsoleW(console, text.data(), static_cast<DWORD>(text.size()), &put, nullptr)) {
+      return LastError();
+    }
+    // One character per byte; a write that takes nothing would never end.
+    if (put == 0) return kErrorDiskFull;
+    bytes.remove_prefix(std::min<size_t>(put, bytes.size()));
+  }
+  return kOk;
+}
 
 File OpenStandardStream(StandardStream stream) {
   const DWORD which = stream == StandardStream::kInput    ? STD_INPUT_HANDLE

@@ -12,7 +12,7 @@
 namespace edge {
 namespace {
 
-// A console takes reads and writes of a limited size on older systems.
+// A console takes reads of a limited size on older systems.
 constexpr size_t kConsoleChunk = 16 * 1024;
 // Whole buffers for the rest, in pieces a DWORD can count.
 constexpr size_t kFileChunk = size_t{1} << 30;
@@ -21,13 +21,12 @@ size_t ChunkFor(const File& file, size_t size) {
   return std::min(size, file.is_console() ? kConsoleChunk : kFileChunk);
 }
 
-// CreateFileA with the sharing every open of the programs uses: others may
+// CreateFileW with the sharing every open of the programs uses: others may
 // read the file meanwhile, nobody may write it.
 OsError Open(std::string_view path, DWORD access, DWORD disposition, File* file) {
   if (OsError refused = RefusedPath(path)) return refused;
-  const std::string name(path);
-  const HANDLE handle = CreateFileA(name.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle = CreateFileW(win32::Wide(path).c_str(), access, FILE_SHARE_READ, nullptr,
+                                    disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return win32::LastError();
   // Windows refuses a folder without FILE_FLAG_BACKUP_SEMANTICS; make sure
   // of it on every host that claims to be Windows.
@@ -73,6 +72,7 @@ OsError ReadFromFile(File& file, char* buffer, size_t capacity, size_t* count) {
 }
 
 OsError WriteToFile(File& file, std::string_view bytes) {
+  if (file.is_console()) return win32::WriteToConsole(win32::AsHandle(file.handle()), bytes);
   while (!bytes.empty()) {
     DWORD put = 0;
     if (!WriteFile(win32::AsHandle(file.handle()), bytes.data(),

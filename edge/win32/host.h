@@ -5,7 +5,10 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
+#include "edge/code_pages.h"
 #include "edge/platform.h"
 
 namespace edge::win32 {
@@ -19,5 +22,23 @@ inline OsError LastError() {
   const DWORD error = GetLastError();
   return error == ERROR_SUCCESS ? 31 : error;
 }
+
+// The programs' Windows-1251 text in the form the wide functions take. Only
+// wide functions are called, so the system's ANSI code page, which follows
+// its language setting, never reads or writes the programs' text.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+inline std::wstring Wide(std::string_view cp1251) {
+  const std::u16string wide = Cp1251ToUtf16(cp1251);
+  return std::wstring(wide.begin(), wide.end());
+}
+
+// A wide function's text in Windows-1251; a character 1251 lacks becomes '?'.
+inline std::string Narrow(std::wstring_view wide) {
+  return Utf16ToCp1251(std::u16string(wide.begin(), wide.end()));
+}
+
+// Shows code page 866 bytes on the console `console` as a code page 866
+// console shows them, whatever the console's own code page; all or fails.
+OsError WriteToConsole(HANDLE console, std::string_view bytes);
 
 }  // namespace edge::win32

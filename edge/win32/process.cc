@@ -10,13 +10,13 @@ namespace edge {
 namespace {
 
 std::string OwnExecutablePath() {
-  std::string path(MAX_PATH, '\0');
+  std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     // A result that fills the buffer may have been cut short.
     if (length < path.size()) {
       path.resize(length);
-      return path;
+      return win32::Narrow(path);
     }
     path.resize(path.size() * 2);
   }
@@ -27,7 +27,7 @@ std::string OwnExecutablePath() {
 // Windows keeps the command line and the module's file for the process; the
 // standard streams need nothing.
 ProcessStart InitProcess(int, char**) {
-  std::vector<std::string> arguments = SplitCommandLine(GetCommandLineA());
+  std::vector<std::string> arguments = SplitCommandLine(win32::Narrow(GetCommandLineW()));
   // The first word is the program as typed; the programs see their full path.
   const std::string own_path = OwnExecutablePath();
   if (arguments.empty()) {
@@ -39,8 +39,7 @@ ProcessStart InitProcess(int, char**) {
 }
 
 OsError ProbeReadWrite(std::string_view name, bool* opened) {
-  const std::string file_name(name);
-  const HANDLE file = CreateFileA(file_name.c_str(), GENERIC_READ | GENERIC_WRITE,
+  const HANDLE file = CreateFileW(win32::Wide(name).c_str(), GENERIC_READ | GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   *opened = file != INVALID_HANDLE_VALUE;
@@ -49,14 +48,14 @@ OsError ProbeReadWrite(std::string_view name, bool* opened) {
 }
 
 bool StartDetached(std::string_view program, std::string_view arguments) {
-  STARTUPINFOA startup = {};
+  STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
-  // CreateProcessA may write into the command line, so it gets a copy.
-  std::string command_line(program);
-  command_line.append(arguments);
+  // CreateProcessW may write into the command line: it gets its own copy.
+  std::wstring command_line = win32::Wide(program);
+  command_line.append(win32::Wide(arguments));
   const bool started =
-      CreateProcessA(nullptr, command_line.data(), nullptr, nullptr,
+      CreateProcessW(nullptr, command_line.data(), nullptr, nullptr,
                      /*bInheritHandles=*/FALSE, CREATE_NEW_PROCESS_GROUP | NORMAL_PRIORITY_CLASS,
                      nullptr, nullptr, &startup, &process) != 0;
   // Closed in every case: after a failed start both are null, and closing

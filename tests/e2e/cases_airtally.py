@@ -241,6 +241,20 @@ CASES = [
         setup=make_desktop,
         out_files={REPORT: DAY1_REPORT},
     ),
+    # Russian names arrive whatever the system's language (see e2e/wine.py).
+    Case(
+        name="russian_list_file_name",
+        args=["эфир за сентябрь.txt"],
+        stdin=b"1\r\n\r\n",
+        files={"эфир за сентябрь.txt": b"day1.log\r\n", "day1.log": DAY1},
+        stdout=PROMPT + b"* day1.log\r\n" + DAY1_LISTING,
+        setup=make_desktop,
+        out_files={REPORT: DAY1_REPORT},
+    ),
+    search_case("summary_in_a_russian_desktop_folder", "Shop.avi", TWELVE_SHOP_TAKES[:1],
+                (1, 0, 0, 10), "Shop", "00:00:10", desktop="Рабочий стол",
+                setup=lambda folder, runner: (folder / "Рабочий стол").mkdir(),
+                out_files={"Рабочий стол/Отчёт_Shop.xls": summary_file(b"Shop", "00:00:10", 1)}),
     Case(
         name="missing_list_file",
         args=["nolist.txt"],
@@ -442,6 +456,16 @@ CASES += [
                   stderr=exception("EInOutError", "00409210", b"Invalid filename."), exit=1),
     registry_case("registry_trailing_backslash_doubles_in_the_path",
                   ("REG_SZ", lambda folder: wine.windows_path(folder / "Desktop") + "\\")),
+    # A letter 1251 lacks becomes '?', never the look-alike "e": no file name
+    # holds '?' (error 123), so the report goes to neither folder, as on a
+    # Russian Windows.
+    registry_case("registry_letter_outside_1251_fails_as_an_invalid_name",
+                  ("REG_SZ", lambda folder: wine.windows_path(folder / "Desktop é")),
+                  setup=lambda folder, runner: [(folder / name).mkdir()
+                                                for name in ("Desktop é", "Desktop e")],
+                  out_files={"Desktop é/Отчёт_РЕКЛАМА.xls": None,
+                             "Desktop e/Отчёт_РЕКЛАМА.xls": None},
+                  stderr=exception("EInOutError", "00409210", b"I/O error 123."), exit=1),
     registry_case("registry_number_is_refused_before_any_file", ("REG_DWORD", "1"),
                   out_files={REPORT: None},
                   stderr=exception("ERegistryException", "0040916C",

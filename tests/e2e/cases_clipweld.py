@@ -218,6 +218,14 @@ CASES = [
         out_files={SCRIPT: open_line(A_AVI) + append_line(B_AVI) + JOIN_END},
     ),
     clip(
+        # Whatever the system's language (see e2e/wine.py).
+        "russian_list_file_name",
+        args=["монтаж.txt"],
+        files={"монтаж.txt": TWO_FILES},
+        stdout=open_line(A_AVI) + append_line(B_AVI),
+        out_files={SCRIPT: open_line(A_AVI) + append_line(B_AVI) + JOIN_END},
+    ),
+    clip(
         "list_from_standard_input",
         stdin=TWO_FILES,
         stdout=open_line(A_AVI) + append_line(B_AVI),

@@ -250,11 +250,13 @@ def main() -> int:
     parser.add_argument("--only", help="run the case of this name alone")
     parser.add_argument("--wine-root", type=Path, help="wine: folder of the Wine prefix")
     parser.add_argument("--launcher", type=Path, help="wine: rawlaunch.exe, for raw command lines")
+    parser.add_argument("--locale", default=wine.LOCALES[0],
+                        help="wine: the locale, and so the system language, of the programs")
     options = parser.parse_args()
     sys.path.insert(0, str(Path(__file__).parent))
     cases = importlib.import_module(f"cases_{options.cases}").CASES
     if options.runner == "wine":
-        runner = WineRunner(options.exe.resolve(), wine.WinePrefix(options.wine_root),
+        runner = WineRunner(options.exe.resolve(), wine.WinePrefix(options.wine_root, options.locale),
                             options.launcher and options.launcher.resolve())
     else:
         runner = RUNNERS[options.runner](options.exe.resolve())

@@ -1,8 +1,10 @@
 """A Wine prefix inside the build tree, for running the Windows build's tests.
 
-Wine runs in the ru_RU.UTF-8 locale, so the programs see what a Russian
-Windows shows them: ANSI code page 1251, OEM code page 866; file names they
-create in CP1251 land on disk as UTF-8. WINEDEBUG=-all keeps Wine's own
+Wine takes the system's language from the locale of each program it runs:
+in ru_RU.UTF-8 the programs see what a Russian Windows shows them (ANSI code
+page 1251, OEM code page 866), in en_US.UTF-8 what an English one shows
+(1252 and 437). The programs' results must not differ. Either way the file
+names they create land on disk as UTF-8. WINEDEBUG=-all keeps Wine's own
 messages off the programs' standard error.
 
     python3 wine.py --root build/mingw/wine prepare|stop
@@ -16,7 +18,8 @@ import sys
 from pathlib import Path
 from typing import Optional
 
-LOCALE = "ru_RU.UTF-8"
+# The system languages the tests run in; the first is the default.
+LOCALES = ("ru_RU.UTF-8", "en_US.UTF-8")
 SHELL_FOLDERS = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders"
 # Seconds the wine server stays up after its last program ends: long enough
 # to serve a whole test run, short enough that nothing lingers after it.
@@ -29,10 +32,12 @@ def windows_path(path: Path) -> str:
 
 
 class WinePrefix:
-    """The prefix `root`/prefix, with `root`/home as the user's home folder."""
+    """The prefix `root`/prefix, with `root`/home as the user's home folder;
+    its programs run in `locale`."""
 
-    def __init__(self, root: Path):
+    def __init__(self, root: Path, locale: str = LOCALES[0]):
         self.root = root.resolve()
+        self.locale = locale
         self.path = self.root / "prefix"
         self.home = self.root / "home"
 
@@ -44,8 +49,8 @@ class WinePrefix:
             "WINEDEBUG": "-all",
             # No installer dialogs for the .NET and HTML engines.
             "WINEDLLOVERRIDES": "mscoree,mshtml=",
-            "LANG": LOCALE,
-            "LC_ALL": LOCALE,
+            "LANG": self.locale,
+            "LC_ALL": self.locale,
         }
 
     def quiet(self, *command: str, timeout: float = 300) -> int:
@@ -64,7 +69,7 @@ class WinePrefix:
     def prepare(self) -> None:
         """Makes the prefix once, also when several test runs ask at the
         same time, and starts a server that stays up while tests run."""
-        check_locale()
+        check_locale(self.locale)
         self.root.mkdir(parents=True, exist_ok=True)
         with open(self.root / "prefix.lock", "w") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX)
@@ -85,10 +90,11 @@ class WinePrefix:
         self.quiet("wineserver", "--kill", timeout=60)
 
 
-def check_locale() -> None:
+def check_locale(locale: str) -> None:
     listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
-    if not any(name.lower().replace("-", "") == "ru_ru.utf8" for name in listed):
-        raise SystemExit(f"the {LOCALE} locale is missing (scripts/setup generates it)")
+    wanted = locale.lower().replace("-", "")
+    if not any(name.lower().replace("-", "") == wanted for name in listed):
+        raise SystemExit(f"the {locale} locale is missing (scripts/setup generates it)")
 
 
 def set_registry_value(prefix: WinePrefix, key: str, name: str, kind: str, data: str) -> None:

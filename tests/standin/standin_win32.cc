@@ -7,6 +7,10 @@
 // Windows keeps no process group id that a process can read. What a new
 // group leaves behind is Ctrl+C being ignored: the system records it in the
 // process parameters' console flags (bit 0), which is what "new_group" shows.
+//
+// The record is code page 1251 text whatever the system's language: what it
+// was started with is read through the wide functions and converted with the
+// system's own 1251 table, a character 1251 lacks as '?'.
 #include <windows.h>
 #include <winternl.h>
 
@@ -29,28 +33,38 @@ bool InNewProcessGroup() {
   return (console_flags & 1) != 0;
 }
 
-bool Exists(const char* name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const wchar_t* name) { return GetFileAttributesW(name) != INVALID_FILE_ATTRIBUTES; }
+
+std::string Cp1251(const std::wstring& wide) {
+  std::string text(wide.size(), '\0');
+  const int length =
+      WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                          text.data(), static_cast<int>(text.size()), "?", nullptr);
+  text.resize(length);
+  return text;
+}
 
 }  // namespace
 
-int main() {
-  std::string record = "argv: ";
-  for (int i = 0; i < __argc; ++i) record += std::string(i ? "|" : "") + __argv[i];
-  record += std::string("\ncommand_line: ") + GetCommandLineA();
-  char text[MAX_PATH] = "";
-  GetCurrentDirectoryA(sizeof text, text);
-  record += std::string("\ncwd: ") + text;
-  GetModuleFileNameA(nullptr, text, sizeof text);
-  record += std::string("\nown: ") + text;
-  record += std::string("\nnew_group: ") + (InNewProcessGroup() ? "yes" : "no");
-  const DWORD tag_length = GetEnvironmentVariableA("STANDIN_TAG", text, sizeof text);
-  record += std::string("\ntag: ") + (tag_length < sizeof text ? text : "");
-  record += "\n";
-  std::ofstream("standin-record.txt", std::ios::app | std::ios::binary) << record << std::flush;
+int wmain(int argc, wchar_t** argv) {
+  std::wstring record = L"argv: ";
+  for (int i = 0; i < argc; ++i) record += std::wstring(i ? L"|" : L"") + argv[i];
+  record += std::wstring(L"\ncommand_line: ") + GetCommandLineW();
+  wchar_t text[MAX_PATH] = L"";
+  GetCurrentDirectoryW(MAX_PATH, text);
+  record += std::wstring(L"\ncwd: ") + text;
+  GetModuleFileNameW(nullptr, text, MAX_PATH);
+  record += std::wstring(L"\nown: ") + text;
+  record += std::wstring(L"\nnew_group: ") + (InNewProcessGroup() ? L"yes" : L"no");
+  const DWORD tag_length = GetEnvironmentVariableW(L"STANDIN_TAG", text, MAX_PATH);
+  record += std::wstring(L"\ntag: ") + (tag_length < MAX_PATH ? text : L"");
+  record += L"\n";
+  std::ofstream("standin-record.txt", std::ios::app | std::ios::binary)
+      << Cp1251(record) << std::flush;
   for (DWORD stream : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
     CloseHandle(GetStdHandle(stream));
   }
-  for (int waited = 0; waited < 300 && Exists("standin-hold"); ++waited) Sleep(100);
+  for (int waited = 0; waited < 300 && Exists(L"standin-hold"); ++waited) Sleep(100);
   std::ofstream("standin-record.txt", std::ios::app | std::ios::binary) << "finished\n";
   return 0;
 }

@@ -1,7 +1,8 @@
 """Test of the release zip: makes it with cpack, then checks what the
 operators get: the programs and the guide are at its top, every program imports
-only DLLs that every Windows has, carries the project's version and runs
-under Wine.
+only functions that Windows 7 has (windows7_imports.txt), carries the
+project's version and runs under Wine with the same results in each system
+language the tests know.
 
     python3 check_package.py --cpack CPACK --config CPackConfig.cmake
         --objdump OBJDUMP --version VERSION --wine-root DIR --work DIR
@@ -19,8 +20,7 @@ import wine  # noqa: E402
 from version_resource import read_version  # noqa: E402
 
 GUIDE = "operators-guide-ru.txt"
-# DLLs of Windows itself; anything else would have to ship beside the program.
-SYSTEM_DLLS = {"kernel32.dll", "advapi32.dll", "user32.dll", "shell32.dll", "msvcrt.dll"}
+WINDOWS7_IMPORTS = Path(__file__).parent / "windows7_imports.txt"
 # What each program does with a list file that does not exist.
 MISSING_LIST_RUNS = {
     "airtally.exe": (1, "stderr", b"Exception EInOutError in module airtally.exe at 00408A3C.\r\n"
@@ -29,9 +29,27 @@ MISSING_LIST_RUNS = {
 }
 
 
-def imported_dlls(objdump: str, exe: Path) -> set:
+def allowed_imports() -> set:
+    """(DLL, function) pairs of windows7_imports.txt, the DLL in lower case."""
+    lines = WINDOWS7_IMPORTS.read_text().splitlines()
+    return {(dll.lower(), function) for dll, function in
+            (line.split() for line in lines if line.strip() and not line.startswith("#"))}
+
+
+def imports(objdump: str, exe: Path) -> set:
+    """(DLL, function) pairs that `exe` imports by name, the DLL in lower case."""
     dump = subprocess.run([objdump, "-p", str(exe)], capture_output=True, text=True, check=True)
-    return {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump.stdout)}
+    found, dll = set(), None
+    for line in dump.stdout.splitlines():
+        named = re.match(r"\s*DLL Name: (\S+)", line)
+        if named:
+            dll = named.group(1).lower()
+            continue
+        # An import line: address, hint, name; an import by number has no name.
+        entry = re.match(r"\t[0-9a-f]+\t\s*(\d+)(?:\s+(\S+))?$", line)
+        if entry and dll:
+            found.add((dll, entry.group(2) or f"#{entry.group(1)}"))
+    return found
 
 
 def version_problems(name: str, exe: Path, version: str) -> list:
@@ -77,23 +95,27 @@ def check(options) -> list:
         if "airtally" not in text.decode("cp1251"):
             problems.append(f"{GUIDE}: not the guide")
 
-    prefix = wine.WinePrefix(options.wine_root)
-    prefix.prepare()
+    allowed = allowed_imports()
     for name, (code, stream, expected) in MISSING_LIST_RUNS.items():
         if name not in files:
             continue
-        foreign = imported_dlls(options.objdump, files[name]) - SYSTEM_DLLS
-        if foreign:
-            problems.append(f"{name}: imports {sorted(foreign)}")
+        imported = imports(options.objdump, files[name])
+        if not imported:
+            problems.append(f"{name}: no imports found in the objdump output")
+        problems += [f"{name}: imports {dll} {function}, not known to be in Windows 7"
+                     for dll, function in sorted(imported - allowed)]
         problems += version_problems(name, files[name], options.version)
-        folder = work / ("run-" + name)
-        folder.mkdir()
-        done = prefix.run(["wine", str(files[name]), "no-such-list.txt"], input=b"1\r\n",
-                          cwd=folder, capture_output=True, timeout=60)
-        output = done.stderr if stream == "stderr" else done.stdout
-        if done.returncode != code or (expected is not None and output != expected):
-            problems.append(f"{name} with a missing list: exit {done.returncode}, "
-                            f"stdout {done.stdout!r}, stderr {done.stderr!r}")
+        for locale in wine.LOCALES:
+            prefix = wine.WinePrefix(options.wine_root, locale)
+            prefix.prepare()
+            folder = work / f"run-{name}-{locale}"
+            folder.mkdir()
+            done = prefix.run(["wine", str(files[name]), "no-such-list.txt"], input=b"1\r\n",
+                              cwd=folder, capture_output=True, timeout=60)
+            output = done.stderr if stream == "stderr" else done.stdout
+            if done.returncode != code or (expected is not None and output != expected):
+                problems.append(f"{name} with a missing list in {locale}: exit {done.returncode}, "
+                                f"stdout {done.stdout!r}, stderr {done.stderr!r}")
     return problems
 
 
