@@ -252,6 +252,9 @@ def main() -> int:
     parser.add_argument("--launcher", type=Path, help="wine: rawlaunch.exe, for raw command lines")
     parser.add_argument("--locale", default=wine.LOCALES[0],
                         help="wine: the locale, and so the system language, of the programs")
+    parser.add_argument("--needs-proc", action="store_true",
+                        help="native: the program cannot run without /proc (a sanitizer build); "
+                             "the cases that hide it are left out")
     options = parser.parse_args()
     sys.path.insert(0, str(Path(__file__).parent))
     cases = importlib.import_module(f"cases_{options.cases}").CASES
@@ -263,6 +266,9 @@ def main() -> int:
     passed = failed = 0
     for case in cases:
         if options.runner not in case.runners or (options.only and case.name != options.only):
+            continue
+        if options.needs_proc and case.proc_hidden is not None:
+            print(f"skip {case.name} (needs /proc)")
             continue
         problems = check(case, runner, options.work.resolve())
         if problems:
