@@ -20,7 +20,6 @@
 extern char** environ;
 
 namespace edge {
-
 namespace {
 
 // The folder of this program's own file in host form, with its last slash,
