@@ -2,6 +2,7 @@
 #include "airtally/failure.h"
 
 #include "edge/code_address.h"
+#include "edge/code_pages.h"
 
 namespace airtally {
 
@@ -44,7 +45,9 @@ std::string ExceptionReport(std::string_view kind, std::string_view module, uint
   return report;
 }
 
-std::string FailureReport(const Failure& failure, std::string_view module) {
+namespace {
+
+std::string Report(const Failure& failure, std::string_view module) {
   switch (failure.kind) {
     case FailureKind::kConvert:
       return ExceptionReport("EConvertError", module, failure.address,
@@ -56,6 +59,13 @@ std::string FailureReport(const Failure& failure, std::string_view module) {
       return ExceptionReport("EInOutError", module, failure.address,
                              InOutErrorMessage(failure.code));
   }
+}
+
+}  // namespace
+
+std::string FailureReport(const Failure& failure, std::string_view module) {
+  // The report's own texts are ASCII, which the conversion keeps.
+  return edge::Cp1251ToCp866(Report(failure, module));
 }
 
 }  // namespace airtally

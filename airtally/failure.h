@@ -68,7 +68,9 @@ std::string InOutErrorMessage(edge::OsError code);
 std::string ExceptionReport(std::string_view kind, std::string_view module, uint32_t address,
                             std::string_view message);
 
-// The whole text written to standard error for `failure`.
+// The whole text written to standard error for `failure`, in code page 866:
+// the program's file name `module` and the message arrive in Windows-1251
+// and keep their case.
 std::string FailureReport(const Failure& failure, std::string_view module);
 
 }  // namespace airtally

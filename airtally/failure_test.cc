@@ -22,5 +22,13 @@ TEST(FailureTest, ExceptionReportAddsFullStopOnce) {
             ExceptionReport("E", "m", 15, "Done."));
 }
 
+TEST(FailureTest, ReportIsInCodePage866) {
+  // The field СС and the module эфир.exe in Windows-1251.
+  EXPECT_EQ(
+      "Exception EConvertError in module \xED\xE4\xA8\xE0.exe at 00408C2C.\r\n"
+      "'\x91\x91' is not a valid integer value.\r\n\r\n",
+      FailureReport(ConvertFailure("\xD1\xD1", kPlaceConvert), "\xFD\xF4\xE8\xF0.exe"));
+}
+
 }  // namespace
 }  // namespace airtally

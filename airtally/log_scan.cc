@@ -13,6 +13,7 @@
 #include "airtally/take_line.h"
 #include "airtally/texts.h"
 #include "edge/byte_vectors.h"
+#include "edge/list_line.h"
 
 namespace airtally {
 namespace {
@@ -153,12 +154,13 @@ Failure ScanLog(edge::File& log, edge::LineReader& reader, RunState& state,
 
 Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream& console) {
   edge::LineReader log_reader(nullptr);
-  for (;;) {
+  for (bool first_line = true;; first_line = false) {
     bool at_end = false;
     if (Failure failure = InOutFailure(list.AtEnd(&at_end), kPlaceReadList)) return failure;
     if (at_end) return {};
-    std::string_view path;
-    if (Failure failure = InOutFailure(list.ReadLine(&path), kPlaceReadList)) return failure;
+    std::string_view line;
+    if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) return failure;
+    const std::string path = edge::CleanListLine(line, first_line);
     if (!IsLogPath(path)) continue;
     edge::OsError written = console.Write(kLogEchoPrefix);
     if (written == edge::kOk) written = console.WriteLine(path);

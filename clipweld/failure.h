@@ -22,7 +22,6 @@ enum Place : uint32_t {
   kPlaceCloseScript = 0x00403C31,
   kPlaceCloseList = 0x00403C4E,
   kPlaceCloseProgram = 0x00403D27,
-  kPlaceFlushConsole = 0x00403D5A,
 };
 
 // A failed file or console operation: the system error code, which is also

@@ -5,6 +5,7 @@
 
 #include "clipweld/escape_script_path.h"
 #include "clipweld/failure.h"
+#include "clipweld/listed_path.h"
 #include "clipweld/run_state.h"
 #include "clipweld/run_virtual_dub.h"
 #include "clipweld/script_lines.h"
@@ -21,15 +22,18 @@ namespace {
 Failure WriteEntries(edge::LineReader& list, edge::OutputStream& script,
                      edge::OutputStream& console, RunState& state) {
   bool at_end = false;
+  bool first_line = true;
   do {
     std::string_view line;
     if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) return failure;
-    if (Failure failure = WriteSourceLine(script, console, EscapeScriptPath(line), state)) {
+    const std::string path = ListedPath(line, first_line);
+    first_line = false;
+    if (Failure failure = WriteSourceLine(script, console, EscapeScriptPath(path), state)) {
       return failure;
     }
     if (state.mode == ScriptMode::kResave) {
       if (Failure failure = WriteSettingsBlock(script, state.mode)) return failure;
-      if (Failure failure = WriteSaveAndClose(script, line, state.output_prefix)) return failure;
+      if (Failure failure = WriteSaveAndClose(script, path, state.output_prefix)) return failure;
       state.file_opened = false;
     }
     if (Failure failure = InOutFailure(list.AtEnd(&at_end), kPlaceEndOfList)) return failure;
@@ -63,9 +67,6 @@ Failure Run(const edge::ProcessStart& start, edge::File& script_file, edge::Outp
   if (Failure failure = InOutFailure(edge::CloseFile(list_file), kPlaceCloseList)) {
     return failure;
   }
-  // The echo is written out before VirtualDub starts: a failed write ends
-  // the run with nothing started, as it would have when the line was written.
-  if (Failure failure = InOutFailure(console.Flush(), kPlaceFlushConsole)) return failure;
   return RunVirtualDub(kVirtualDubProgram);
 }
 
@@ -78,16 +79,15 @@ int main(int argc, char** argv) {
   const std::vector<std::string>& arguments = start.arguments;
   RunState state;
   state.mode = ModeFor(arguments.size());
-  if (state.mode == ScriptMode::kResave) state.output_prefix = arguments[2];
+  if (state.mode == ScriptMode::kResave) state.output_prefix = OutputPrefix(arguments[2]);
   edge::File console_file = edge::OpenStandardStream(edge::StandardStream::kOutput);
-  edge::OutputStream console(&console_file, console_file.is_console());
+  // Every script line and every echo goes to the system as soon as it is
+  // complete, console or not: the first write that fails is the last thing
+  // the run does, and what came before it stays written.
+  edge::OutputStream console(&console_file, /*line_buffered=*/true);
   edge::File script_file;
-  edge::OutputStream script(&script_file, /*line_buffered=*/false);
+  edge::OutputStream script(&script_file, /*line_buffered=*/true);
   if (const Failure failure = Run(start, script_file, script, console, state)) {
-    // What was written before the failure is kept: the script as far as it
-    // got, and the echoed lines ahead of the report.
-    if (script_file.is_open()) script.Flush();
-    console.Flush();
     edge::WriteToFile(console_file, FailureReport(failure));
     edge::ExitProcess(static_cast<int>(failure.code));
   }

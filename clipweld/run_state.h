@@ -12,7 +12,7 @@ enum class ScriptMode { kJoin, kResave };
 
 struct RunState {
   ScriptMode mode = ScriptMode::kJoin;
-  std::string output_prefix;  // argument 2, read in re-save mode only
+  std::string output_prefix;  // argument 2 in UTF-8, read in re-save mode only
   // False: the next listed file gets an Open line; true: an Append line.
   bool file_opened = false;
 };

@@ -1,4 +1,5 @@
-// Code page tables and UTF-8 coding for the POSIX backend's host boundary.
+// Code page tables and Unicode coding: for the host boundaries of both
+// backends, the console's code page and the UTF-8 of VirtualDub's scripts.
 #include "edge/code_pages.h"
 
 #include <array>
@@ -96,6 +97,19 @@ bool DecodeUtf8(std::string_view text, size_t* pos, uint32_t* code_point) {
   return true;
 }
 
+// The code page 866 byte of every 1251 byte from 0x80 on, '?' where 866 has
+// none; the lower half is ASCII in both.
+constexpr std::array<char, 128> kCp1251ToCp866 = [] {
+  std::array<char, 128> table{};
+  for (size_t i = 0; i < table.size(); ++i) {
+    table[i] = '?';
+    for (size_t j = 0; j < kCp866Upper.size(); ++j) {
+      if (kCp866Upper[j] == kCp1251Upper[i]) table[i] = static_cast<char>(0x80 + j);
+    }
+  }
+  return table;
+}();
+
 char ToCp1251(uint32_t code_point) {
   if (code_point < 0x80) return static_cast<char>(code_point);
   for (size_t i = 0; i < kCp1251Upper.size(); ++i) {
@@ -155,6 +169,23 @@ bool Utf8ToCp1251(std::string_view text, std::string* out) {
   }
   *out = std::move(result);
   return true;
+}
+
+bool IsUtf8(std::string_view text) {
+  uint32_t code_point = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    if (!DecodeUtf8(text, &pos, &code_point)) return false;
+  }
+  return true;
+}
+
+std::string Cp1251ToCp866(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) c = kCp1251ToCp866[byte - 0x80];
+  }
+  return out;
 }
 
 }  // namespace edge

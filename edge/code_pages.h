@@ -26,6 +26,16 @@ std::u16string Cp1251ToUtf16(std::string_view text);
 // as it does for a program that knows only 1251 names.
 std::string Utf16ToCp1251(std::u16string_view text);
 
+// True when `text` is valid UTF-8: no stray or missing continuation byte, no
+// overlong form, surrogate or value past U+10FFFF.
+bool IsUtf8(std::string_view text);
+
+// Windows-1251 bytes to code page 866, case kept. The few 1251 characters
+// that 866 lacks (typographic quotes and dashes, the euro, the Serbian and
+// Macedonian letters, among others) become '?', as a code page conversion
+// without a best fit gives them.
+std::string Cp1251ToCp866(std::string_view text);
+
 // The character a code page 866 console shows for `byte`. CR, LF and TAB
 // keep their control meaning; every other control byte shows as its glyph
 // (0x01 ☺, 0x1B ←, 0x7F ⌂, NUL a blank), so that no text can drive a

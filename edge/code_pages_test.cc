@@ -70,5 +70,38 @@ TEST(CodePagesTest, InvalidUtf8IsRefused) {
   }
 }
 
+TEST(CodePagesTest, Utf8Validity) {
+  for (const char* good : {"", "a", "Ёлка", "€", "\xF0\x9F\x98\x80"}) {
+    EXPECT_TRUE(IsUtf8(good)) << good;
+  }
+  for (const char* bad : {"\xC0\xAF", "\xD0", "\xED\xA0\x80", "\xFF", "a\x80", "\xD1\xD1"}) {
+    EXPECT_FALSE(IsUtf8(bad)) << bad;
+  }
+}
+
+TEST(CodePagesTest, Cp1251ToCp866KeepsCase) {
+  EXPECT_EQ("\x91\x91", Cp1251ToCp866("\xD1\xD1"));                          // СС
+  EXPECT_EQ("\xED\xE4\xA8\xE0.exe", Cp1251ToCp866("\xFD\xF4\xE8\xF0.exe"));  // эфир.exe
+  EXPECT_EQ("\xF0\xF1 \xFC", Cp1251ToCp866("\xA8\xB8 \xB9"));                // Ёё №
+  EXPECT_EQ("'1 ' x:\\", Cp1251ToCp866("'1 ' x:\\"));
+}
+
+TEST(CodePagesTest, Cp1251ToCp866ShowsTheSameCharacterOrAQuestionMark) {
+  int kept = 0;
+  for (int b = 0x80; b < 0x100; ++b) {
+    SCOPED_TRACE(b);
+    const std::string byte(1, static_cast<char>(b));
+    const std::string oem = Cp1251ToCp866(byte);
+    ASSERT_EQ(1u, oem.size());
+    if (oem == "?") continue;
+    EXPECT_EQ(Cp1251ToUtf8(byte), Cp866ToUtf8(oem));
+    ++kept;
+  }
+  // The 64 letters А-я, Ёё Єє Її Ўў, ° · № ¤ and the no-break space.
+  EXPECT_EQ(77, kept);
+  // Characters 866 lacks: the euro, a typographic quote, Serbian Ђ.
+  EXPECT_EQ("???", Cp1251ToCp866("\x88\x93\x80"));
+}
+
 }  // namespace
 }  // namespace edge
