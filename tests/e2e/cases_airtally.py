@@ -417,18 +417,20 @@ CASES = [
 
 # What only Windows can show: the raw command line, which no argument list
 # can express, and a list file that another process holds open.
-def listed_day1(name: str, command_line: bytes, list_path: str) -> Case:
-    """An advertising run over DAY1 whose list file `list_path` is named on
-    the raw `command_line`."""
+def listed_day1(name: str, command_line: bytes, list_path: str, list_text=b"day1.log\r\n",
+                runners=("wine",)) -> Case:
+    """An advertising run over DAY1 whose list file `list_path` holds
+    `list_text` and is named on the raw `command_line` (None: as argument 1)."""
     return Case(
         name=name,
         command_line=command_line,
+        args=[] if command_line else [list_path],
         stdin=b"1\r\n\r\n",
-        files={list_path: b"day1.log\r\n", "day1.log": DAY1},
+        files={list_path: list_text, "day1.log": DAY1},
         stdout=PROMPT + b"* day1.log\r\n" + DAY1_LISTING,
         setup=make_desktop,
         out_files={REPORT: DAY1_REPORT},
-        runners=("wine",),
+        runners=runners,
     )
 
 
@@ -476,6 +478,36 @@ CASES += [
     registry_case("registry_missing_value_puts_the_report_in_the_drive_root", ("REG_SZ", None),
                   setup=case_folder_as_drive_root, check=unmap_root_drive,
                   out_files={"Отчёт_РЕКЛАМА.xls": DAY1_REPORT}),
+    # Lists as operators make them: Explorer's quotes, Notepad's byte-order
+    # mark; the log's airings count either way.
+    listed_day1("quoted_list_lines", None, "list.txt",
+                list_text=b'"day1.log"\r\n"notes.txt"\r\n', runners=("native", "wine")),
+    listed_day1("byte_order_mark_before_the_first_log", None, "list.txt",
+                list_text=b"\xEF\xBB\xBFday1.log\r\n", runners=("native", "wine")),
+    # The error report is in code page 866, case kept: the field "СС" and
+    # the name of a copy renamed "эфир.exe".
+    Case(
+        name="report_of_a_field_in_code_page_866",
+        args=["list.txt", "Shop"],
+        stdin=b"\r\n",
+        files={"list.txt": b"bad.log\r\n",
+               "bad.log": cp1251("10:00 Script take: Ch1 movie 00:00:СС D:\\Shop.avi\r\n")},
+        stdout=PROMPT + b"* bad.log\r\n"
+        + cp866("10:00 Script take: Ch1 movie 00:00:сс D:\\Shop.avi\r\n"),
+        stderr=exception("EConvertError", "00408C2C", b"'\x91\x91' is not a valid integer value."),
+        exit=1,
+    ),
+    Case(
+        name="report_of_a_renamed_program_in_code_page_866",
+        args=["nolist.txt"],
+        exe_folder=".",
+        exe_name="эфир.exe",
+        stdin=b"1\r\n",
+        stdout=PROMPT,
+        stderr=exception("EInOutError", "00408A3C", b"File not found.").replace(
+            b"{module}", b"\xED\xE4\xA8\xE0.exe"),
+        exit=1,
+    ),
     # The system would open the file named by the part before the NUL, here
     # day1.log; the log is skipped instead, as one that cannot be opened.
     Case(

@@ -12,6 +12,7 @@ import time
 from pathlib import Path
 
 from e2e import Case
+from virtualdub_script import ParseError, opened_and_saved
 
 # The settings block: join mode ends with line 7 and no line end; re-save
 # mode writes all eight lines after every file.
@@ -55,6 +56,18 @@ RUSSIAN_ESCAPED = (b"C:\\\\\\xd0\\xb2\\xd0\\xb8\\xd0\\xb4\\xd0\\xb5\\xd0\\xbe\\\
 RUSSIAN_SAVED = b"D:\\\\out\\\\\\xd1\\x91\\xd0\\xbb\\xd0\\xba\\xd0\\xb0 2.avi"
 
 
+def uses(*expected: tuple):
+    """A check that VirtualDub, reading the script, would open, append and
+    save exactly the files `expected` names, as (call, name) in order."""
+    def check(folder: Path, runner, result) -> list:
+        try:
+            found = opened_and_saved((folder / SCRIPT).read_bytes())
+        except ParseError as error:
+            return [f"VirtualDub would stop at the script: {error}"]
+        return [] if found == list(expected) else [f"VirtualDub would use {found}"]
+    return check
+
+
 def clip(name: str, **fields) -> Case:
     """A case whose program runs from a copy in the case folder itself."""
     fields.setdefault("exe_folder", ".")
@@ -68,7 +81,7 @@ def error_line(code: int, place: str) -> bytes:
 # Code addresses of the failing places, as the program reports them.
 AT_CREATE_SCRIPT = "00403A1C"
 AT_OPEN_LIST = "00403A48"
-AT_CLOSE_SCRIPT = "00403C31"
+AT_WRITE_SCRIPT = "00403B12"
 
 # --- the stand-in virtualdub.exe ---------------------------------------------
 
@@ -180,6 +193,23 @@ def not_started(*programs: str):
     return check
 
 
+# A list line that would inject a save into the script if its quotes stayed.
+INJECTION = b'x");VirtualDub.SaveAVI("C:\\\\Windows\\\\evil.avi");VirtualDub.Open("'
+INJECTION_ESCAPED = b"x);VirtualDub.SaveAVI(C:" + b"\\" * 4 + b"Windows" + b"\\" * 4 \
+    + b"evil.avi);VirtualDub.Open("
+EFIR = b"\\xd1\\x8d\\xd1\\x84\\xd0\\xb8\\xd1\\x80"  # эфир
+ZIMA = b"\\xd0\\xb7\\xd0\\xb8\\xd0\\xbc\\xd0\\xb0"  # зима
+OSEN = b"\\xd0\\xbe\\xd1\\x81\\xd0\\xb5\\xd0\\xbd\\xd1\\x8c"  # осень
+UTRO = b"\\xd1\\x83\\xd1\\x82\\xd1\\x80\\xd0\\xbe"  # утро
+# (escaped path, escaped saved name) of the Windows-1251 list's lines.
+CP1251_ESCAPED = [
+    (b"D:\\\\" + EFIR + b"\\\\" + UTRO + b".avi", UTRO + b".avi"),
+    (b"promo_" + OSEN + b".avi", b"promo_" + OSEN + b".avi"),
+    (b"promo_" + ZIMA + b".avi", b"promo_" + ZIMA + b".avi"),
+    (ZIMA + b".avi", ZIMA + b".avi"),
+]
+NEWS_ESCAPED = b"D:\\\\" + EFIR + b"\\\\News 0600.avi"
+
 LAUNCH_LIST = {"list.txt": b"a.avi\r\n", HOLD: b""}
 LAUNCH_ENV = {"STANDIN_TAG": TAG}
 LAUNCH_ECHO = open_line(b"a.avi")
@@ -264,13 +294,14 @@ CASES = [
                    + JOIN_END},
     ),
     clip(
-        "byte_order_mark_and_blanks_kept",
+        # Notepad's "UTF-8 with BOM": the mark is no part of the first path.
+        "byte_order_mark_dropped_and_blanks_kept",
         args=["list.txt"],
         files={"list.txt": b"\xEF\xBB\xBFa.avi\r\n b.avi \r\nlast.avi"},
-        stdout=open_line(b"\xEF\xBB\xBFa.avi") + append_line(b" b.avi ")
-        + append_line(b"last.avi"),
-        out_files={SCRIPT: open_line(b"\xEF\xBB\xBFa.avi") + append_line(b" b.avi ")
+        stdout=open_line(b"a.avi") + append_line(b" b.avi ") + append_line(b"last.avi"),
+        out_files={SCRIPT: open_line(b"a.avi") + append_line(b" b.avi ")
                    + append_line(b"last.avi") + JOIN_END},
+        check=uses(("Open", "a.avi"), ("Append", " b.avi "), ("Append", "last.avi")),
     ),
     clip(
         "prefix_without_separator_is_glued",
@@ -325,15 +356,77 @@ CASES = [
         exit=5,
     ),
     clip(
-        # The script's writes fail (disk full): the echo written before the
-        # failure stays, then the report, and nothing is started.
+        # The script's first write fails (disk full): the run ends there, so
+        # the report is all the console shows, and nothing is started.
         "script_write_fails",
         args=["list.txt"],
-        files={"list.txt": TWO_FILES},
+        files={"list.txt": b"a\r\nb\r\nc\r\n"},
         setup=lambda folder, runner: os.symlink("/dev/full", folder / SCRIPT),
-        stdout=open_line(A_AVI) + append_line(B_AVI) + error_line(112, AT_CLOSE_SCRIPT),
+        stdout=error_line(112, AT_WRITE_SCRIPT),
         exit=112,
-        runners=("native",),
+    ),
+    # --- lists as operators make them ----------------------------------------
+    clip(
+        # Explorer's "Copy as path" quotes every path.
+        "quoted_paths_joined",
+        args=["list.txt"],
+        files={"list.txt": b'"C:\\rec\\a.avi"\r\n"C:\\rec\\b.avi"\r\n'},
+        stdout=open_line(A_AVI) + append_line(B_AVI),
+        out_files={SCRIPT: open_line(A_AVI) + append_line(B_AVI) + JOIN_END},
+        check=uses(("Open", "C:\\rec\\a.avi"), ("Append", "C:\\rec\\b.avi")),
+    ),
+    clip(
+        "quoted_paths_resaved",
+        args=["list.txt", "E:\\out\\"],
+        files={"list.txt": b'"D:\\AIR\\a.avi"\r\nD:\\AIR\\say "hi".avi\r\n'},
+        stdout=open_line(b"D:\\\\AIR\\\\a.avi") + open_line(b"D:\\\\AIR\\\\say hi.avi"),
+        out_files={SCRIPT: resave_block(b"D:\\\\AIR\\\\a.avi", b"E:\\\\out\\\\a.avi")
+                   + resave_block(b"D:\\\\AIR\\\\say hi.avi", b"E:\\\\out\\\\say hi.avi")},
+        check=uses(("Open", "D:\\AIR\\a.avi"), ("SaveAVI", "E:\\out\\a.avi"),
+                   ("Open", "D:\\AIR\\say hi.avi"), ("SaveAVI", "E:\\out\\say hi.avi")),
+    ),
+    clip(
+        # Without its quotes the line is one odd file name, not three calls.
+        "injected_statement_stays_a_file_name",
+        args=["list.txt"],
+        files={"list.txt": INJECTION + b"\r\n"},
+        stdout=open_line(INJECTION_ESCAPED),
+        out_files={SCRIPT: open_line(INJECTION_ESCAPED) + JOIN_END},
+        check=uses(("Open", INJECTION.replace(b'"', b"").decode())),
+    ),
+    clip(
+        # Notepad's "ANSI": lines that are no UTF-8 are read as Windows-1251,
+        # line by line; the UTF-8 line keeps its letters.
+        "windows_1251_list",
+        args=["list.txt", "E:\\out\\"],
+        files={"list.txt": "\r\n".join(["D:\\Эфир\\Утро.avi", "promo_Осень.avi",
+                                          "promo_Зима.avi"]).encode("cp1251")
+               + "\r\nЗима.avi".encode("utf-8")},
+        stdout=b"".join(open_line(escaped) for escaped, _ in CP1251_ESCAPED),
+        out_files={SCRIPT: b"".join(resave_block(escaped, b"E:\\\\out\\\\" + saved)
+                                    for escaped, saved in CP1251_ESCAPED)},
+        check=uses(("Open", "D:\\эфир\\утро.avi"), ("SaveAVI", "E:\\out\\утро.avi"),
+                   ("Open", "promo_осень.avi"), ("SaveAVI", "E:\\out\\promo_осень.avi"),
+                   ("Open", "promo_зима.avi"), ("SaveAVI", "E:\\out\\promo_зима.avi"),
+                   ("Open", "зима.avi"), ("SaveAVI", "E:\\out\\зима.avi")),
+    ),
+    clip(
+        # The prefix arrives in Windows-1251, like every argument.
+        "russian_prefix",
+        args=["list.txt", "E:\\out\\v2_копия_"],
+        files={"list.txt": b"C:\\rec\\a.avi\r\n"},
+        stdout=open_line(A_AVI),
+        out_files={SCRIPT: resave_block(
+            A_AVI, b"E:\\\\out\\\\v2_\\xd0\\xba\\xd0\\xbe\\xd0\\xbf\\xd0\\xb8\\xd1\\x8f_a.avi")},
+        check=uses(("Open", "C:\\rec\\a.avi"), ("SaveAVI", "E:\\out\\v2_копия_a.avi")),
+    ),
+    clip(
+        "utf8_russian_letters_and_ascii_unchanged",
+        args=["list.txt"],
+        files={"list.txt": "D:\\Эфир\\News 0600.avi\r\nC:\\rec\\a.avi".encode("utf-8")},
+        stdout=open_line(NEWS_ESCAPED) + append_line(A_AVI),
+        out_files={SCRIPT: open_line(NEWS_ESCAPED) + append_line(A_AVI) + JOIN_END},
+        check=uses(("Open", "D:\\эфир\\News 0600.avi"), ("Append", "C:\\rec\\a.avi")),
     ),
     # --- the launcher --------------------------------------------------------
     clip(

@@ -2,8 +2,10 @@
 whose reader has gone before the start or after the first line. The error
 line cannot reach standard output then, so the exit code alone tells the
 failed write; it is never 0 and never a signal. The script, when one is left,
-holds only script lines."""
-from cases_clipweld import (HOLD, JOIN_END, LAUNCH_ENV, SCRIPT, TWO_FILES, append_line, clip,
+holds only script lines: every line goes out when it is complete, the script
+line before its echo, so the run ends right after the first script line when
+its echo fails."""
+from cases_clipweld import (HOLD, JOIN_END, LAUNCH_ENV, SCRIPT, append_line, clip,
                             install_standin, not_started, open_line)
 from e2e import Case
 
@@ -23,8 +25,14 @@ def script_is_a_prefix(folder, runner, result) -> list:
 
 
 def broken(name: str, fault: str, files: dict, code: int, **fields) -> Case:
-    return clip(name, args=["list.txt"], files=files, stdout_fault=fault, exit=code,
-                runners=("native",), **fields)
+    fields.setdefault("args", ["list.txt"])
+    fields.setdefault("runners", ("native",))
+    return clip(name, files=files, stdout_fault=fault, exit=code, **fields)
+
+
+# A three-line list; the first script line, open_line(b"a"), is 28 bytes.
+THREE_FILES = {"list.txt": b"a\r\nb\r\nc\r\n"}
+BOTH = ("native", "wine")
 
 
 CASES = [
@@ -32,12 +40,15 @@ CASES = [
     # or the echo would land in the script.
     broken("closed_output_keeps_the_script_clean", "closed", {"list.txt": LONG_LIST}, 6,
            check=script_is_a_prefix),
-    broken("full_disk_output", "full", {"list.txt": TWO_FILES}, 112),
+    broken("full_disk_output", "full", THREE_FILES, 112, runners=BOTH,
+           out_files={SCRIPT: open_line(b"a")}),
+    broken("full_disk_output_resave", "full", THREE_FILES, 112, runners=BOTH,
+           args=["list.txt", "E:\\out\\"], out_files={SCRIPT: open_line(b"a")}),
     # The run ends at the failed echo: VirtualDub must not start after it.
-    broken("full_disk_output_starts_nothing", "full", {"list.txt": TWO_FILES, HOLD: b""}, 112,
-           env=LAUNCH_ENV, setup=install_standin("virtualdub.exe"),
-           check=not_started("virtualdub.exe")),
-    broken("reader_gone_before_start", "gone", {"list.txt": TWO_FILES}, 232),
+    broken("full_disk_output_starts_nothing", "full", {**THREE_FILES, HOLD: b""}, 112,
+           runners=BOTH, env=LAUNCH_ENV, setup=install_standin("virtualdub.exe"),
+           out_files={SCRIPT: open_line(b"a")}, check=not_started("virtualdub.exe")),
+    broken("reader_gone_before_start", "gone", THREE_FILES, 232),
     broken("reader_goes_after_first_line", "reader_exits", {"list.txt": LONG_LIST}, 232,
            check=script_is_a_prefix),
 ]

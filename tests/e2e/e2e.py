@@ -73,6 +73,8 @@ class Case:
     # from there (the case folder stays the working folder); None: the
     # program runs where it was built.
     exe_folder: Optional[str] = None
+    # The file name of that copy; None: the program's own.
+    exe_name: Optional[str] = None
     # Environment variables added for the run: name -> text, or a function
     # of the case folder that gives it.
     env: dict = dataclasses.field(default_factory=dict)
@@ -80,7 +82,7 @@ class Case:
     # byte comparisons cannot say; returns the problems found.
     check: Optional[Callable] = None
     # How standard output is broken for the run (see stdout_faults.py):
-    # "closed", "full", "gone" or "reader_exits"; None: it is captured. Native only.
+    # "closed", "full", "gone" or "reader_exits"; None: it is captured.
     stdout_fault: Optional[str] = None
     # How the program starts with /proc hidden (see hidden_proc.py): "path"
     # or "handle"; None: /proc is there. Native only.
@@ -100,7 +102,7 @@ def placed_program(exe: Path, case: Case, folder: Path) -> Path:
         return exe
     target = folder / case.exe_folder
     target.mkdir(parents=True, exist_ok=True)
-    return Path(shutil.copy2(exe, target))
+    return Path(shutil.copy2(exe, target / (case.exe_name or exe.name)))
 
 
 def case_environment(case: Case, folder: Path) -> dict:
@@ -178,6 +180,11 @@ class WineRunner:
                        wine.windows_path(command_file)]
             if case.held_open is not None:
                 command.append(case.held_open.replace("/", "\\"))
+        if case.stdout_fault is not None:
+            stderr, code = stdout_faults.run(
+                case.stdout_fault, command, case.stdin, folder,
+                {**self.prefix.environment(), **case_environment(case, folder)})
+            return Result(b"", stderr, code)
         # Output goes to files, not pipes: a process that the program starts
         # keeps Wine's copies of its standard streams after the program has
         # ended, and the end of a pipe would wait for that process too.
