@@ -85,9 +85,10 @@ CASES = [
         out_files={REPORT: None},
         runners=("native",),
     ),
+    # (A double quote never gets this far: list lines lose their quotes.)
     refused_logs("logs_with_names_windows_refuses_are_skipped",
-                 [b"day?.log", b"day*.log", b'"day".log', b"day<1>.log", b"day|1.log",
-                  b"day\x01.log", b"day\x1b[2J.log"]),
+                 [b"day?.log", b"day*.log", b"day<1>.log", b"day|1.log", b"day\x01.log",
+                  b"day\x1b[2J.log"]),
     # A colon other than a drive letter's names a stream of a file on Windows
     # (Wine opens a host file of that name instead); the POSIX backend has no
     # streams and refuses it.
