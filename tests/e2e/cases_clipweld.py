@@ -421,6 +421,16 @@ CASES = [
         check=uses(("Open", "C:\\rec\\a.avi"), ("SaveAVI", "E:\\out\\v2_копия_a.avi")),
     ),
     clip(
+        # Only a POSIX shell can hand over a quote inside an argument.
+        "quotes_in_the_prefix_dropped",
+        args=["list.txt", 'E:\\"out"\\'],
+        files={"list.txt": b"a.avi\r\n"},
+        stdout=open_line(b"a.avi"),
+        out_files={SCRIPT: resave_block(b"a.avi", b"E:\\\\out\\\\a.avi")},
+        check=uses(("Open", "a.avi"), ("SaveAVI", "E:\\out\\a.avi")),
+        runners=("native",),
+    ),
+    clip(
         "utf8_russian_letters_and_ascii_unchanged",
         args=["list.txt"],
         files={"list.txt": "D:\\Эфир\\News 0600.avi\r\nC:\\rec\\a.avi".encode("utf-8")},
