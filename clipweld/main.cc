@@ -32,8 +32,7 @@ Failure WriteEntries(edge::LineReader& list, edge::OutputStream& script,
       return failure;
     }
     if (state.mode == ScriptMode::kResave) {
-      if (Failure failure = WriteSettingsBlock(script, state.mode)) return failure;
-      if (Failure failure = WriteSaveAndClose(script, path, state.output_prefix)) return failure;
+      if (Failure failure = WriteResaveBlock(script, path, state.output_prefix)) return failure;
       state.file_opened = false;
     }
     if (Failure failure = InOutFailure(list.AtEnd(&at_end), kPlaceEndOfList)) return failure;

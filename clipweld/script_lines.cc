@@ -59,10 +59,11 @@ Failure WriteSettingsBlock(edge::OutputStream& script, ScriptMode mode) {
   return InOutFailure(script.Write(SettingsBlock(mode)), kPlaceWriteScript);
 }
 
-Failure WriteSaveAndClose(edge::OutputStream& script, std::string_view listed_path,
-                          std::string_view output_prefix) {
-  return InOutFailure(script.Write(SaveAndCloseLines(listed_path, output_prefix)),
-                      kPlaceWriteScript);
+Failure WriteResaveBlock(edge::OutputStream& script, std::string_view listed_path,
+                         std::string_view output_prefix) {
+  const std::string block =
+      SettingsBlock(ScriptMode::kResave) + SaveAndCloseLines(listed_path, output_prefix);
+  return InOutFailure(script.Write(block), kPlaceWriteScript);
 }
 
 }  // namespace clipweld

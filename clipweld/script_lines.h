@@ -39,8 +39,10 @@ Failure WriteSourceLine(edge::OutputStream& script, edge::OutputStream& console,
 // Writes SettingsBlock(mode) to `script`; fails when the write does.
 Failure WriteSettingsBlock(edge::OutputStream& script, ScriptMode mode);
 
-// Writes SaveAndCloseLines to `script`; fails when the write does.
-Failure WriteSaveAndClose(edge::OutputStream& script, std::string_view listed_path,
-                          std::string_view output_prefix);
+// Re-save mode, after the Open line of `listed_path`: writes the settings
+// block and SaveAndCloseLines to `script` in one write, since nothing comes
+// between them; fails when the write does.
+Failure WriteResaveBlock(edge::OutputStream& script, std::string_view listed_path,
+                         std::string_view output_prefix);
 
 }  // namespace clipweld

@@ -73,8 +73,7 @@ TEST(ScriptLinesTest, WritersFillScriptAndEchoSourceLines) {
 
   EXPECT_FALSE(WriteSourceLine(script, console, "a", state));
   EXPECT_TRUE(state.file_opened);
-  EXPECT_FALSE(WriteSettingsBlock(script, state.mode));
-  EXPECT_FALSE(WriteSaveAndClose(script, R"(C:\a)", state.output_prefix));
+  EXPECT_FALSE(WriteResaveBlock(script, R"(C:\a)", state.output_prefix));
   EXPECT_FALSE(WriteSourceLine(script, console, "b", state));
   ASSERT_EQ(edge::kOk, script.Flush());
   ASSERT_EQ(edge::kOk, console.Flush());
