@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "airtally/list_path.h"
 #include "airtally/take_handler.h"
 #include "airtally/take_line.h"
 #include "airtally/texts.h"
 #include "edge/byte_vectors.h"
-#include "edge/list_line.h"
 
 namespace airtally {
 namespace {
@@ -160,7 +160,7 @@ Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream&
     if (at_end) return {};
     std::string_view line;
     if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) return failure;
-    const std::string path = edge::CleanListLine(line, first_line);
+    const std::string path = ListedLogPath(line, first_line);
     if (!IsLogPath(path)) continue;
     edge::OsError written = console.Write(kLogEchoPrefix);
     if (written == edge::kOk) written = console.WriteLine(path);

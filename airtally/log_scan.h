@@ -11,10 +11,10 @@
 
 namespace airtally {
 
-// Reads `list` to its end; for every line that names a log once cleaned
-// (edge::CleanListLine), writes "* " and the clean line on the console, then
-// scans the log, or skips it silently when it cannot be opened. Fails on a
-// failed read, console write or close.
+// Reads `list` to its end; for every line that names a log as ListedLogPath
+// reads it, writes "* " and that path on the console, then scans the log, or
+// skips it silently when it cannot be opened. Fails on a failed read, console
+// write or close.
 Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream& console);
 
 // Scans one log to its end: every take line goes to the mode's handling.

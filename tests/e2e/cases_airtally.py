@@ -484,6 +484,18 @@ CASES += [
                 list_text=b'"day1.log"\r\n"notes.txt"\r\n', runners=("native", "wine")),
     listed_day1("byte_order_mark_before_the_first_log", None, "list.txt",
                 list_text=b"\xEF\xBB\xBFday1.log\r\n", runners=("native", "wine")),
+    Case(
+        # Notepad's "UTF-8": the Russian names are read as UTF-8 and shown,
+        # like those of an "ANSI" list, in Windows-1251.
+        name="utf8_list_with_russian_names",
+        args=["list.txt"],
+        stdin=b"1\r\n\r\n",
+        files={"list.txt": "\ufeffлоги\\сентябрь.log\r\n".encode("utf-8"),
+               "логи/сентябрь.log": DAY1},
+        stdout=PROMPT + cp1251("* логи\\сентябрь.log\r\n") + DAY1_LISTING,
+        setup=make_desktop,
+        out_files={REPORT: DAY1_REPORT},
+    ),
     # The error report is in code page 866, case kept: the field "СС" and
     # the name of a copy renamed "эфир.exe".
     Case(
