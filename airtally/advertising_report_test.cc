@@ -26,8 +26,7 @@ std::string Cp1251Lines(std::string_view utf8) {
 ClipTally TallyOf(const std::vector<std::pair<std::string, int>>& entries) {
   ClipTally tally;
   for (const auto& [key, count] : entries) {
-    tally.AddClip(key);
-    for (int i = 1; i < count; ++i) tally.CountKnownClip(key);
+    for (int i = 0; i < count; ++i) tally.CountClip(key);
   }
   return tally;
 }

@@ -39,10 +39,9 @@ std::string SummaryFileText(std::string_view name, const SearchTotals& totals) {
   return text;
 }
 
-Failure PrintAirtimeSummary(std::string_view search_text, const SearchTotals& totals,
+Failure PrintAirtimeSummary(std::string_view folded_search, const SearchTotals& totals,
                             edge::OutputStream& output, edge::File& console_file,
                             edge::LineReader& input) {
-  const std::string folded_search = FoldToOem(search_text);
   edge::OsError error = output.WriteLine({});
   // Text still pending would otherwise show in the new attribute.
   if (error == edge::kOk) error = output.Flush();
@@ -72,12 +71,12 @@ Failure WriteClipSummary(std::string_view desktop, std::string_view name,
 
 Failure RunAirtimeSummary(const RunState& state, Console& console) {
   const SearchTotals& totals = state.search_totals;
-  if (Failure failure = PrintAirtimeSummary(state.search_text, totals, console.output,
+  if (Failure failure = PrintAirtimeSummary(state.search.folded(), totals, console.output,
                                             console.output_file, console.input)) {
     return failure;
   }
   // The name keeps the log's own letters: it is echoed in code page 1251.
-  const std::string name = SummaryName(FoldToOem(state.search_text), totals.matched_text);
+  const std::string name = SummaryName(state.search.folded(), totals.matched_text);
   if (Failure failure = InOutFailure(console.output.WriteLine(name), kPlaceSummaryEcho)) {
     return failure;
   }

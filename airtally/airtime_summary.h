@@ -35,7 +35,7 @@ std::string SummaryFileText(std::string_view name, const SearchTotals& totals);
 // `output` (over `console_file`, whose attribute is restored right after the
 // line), then waits for ENTER on `input`. Fails on a failed write
 // (kPlaceSummaryLine) or on the failures of the wait for ENTER.
-Failure PrintAirtimeSummary(std::string_view search_text, const SearchTotals& totals,
+Failure PrintAirtimeSummary(std::string_view folded_search, const SearchTotals& totals,
                             edge::OutputStream& output, edge::File& console_file,
                             edge::LineReader& input);
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "airtally/fold_to_oem.h"
 #include "airtally/texts.h"
 #include "edge/testing/temp_dir.h"
 
@@ -102,7 +103,8 @@ TEST_F(AirtimeSummaryTest, PrintsTheLineThenWaitsForOneLine) {
   ASSERT_EQ(edge::kOk, output.Write("before"));
 
   // "МАГ" folds to "маг" in the line.
-  EXPECT_FALSE(PrintAirtimeSummary("\xCC\xC0\xC3", Totals(12, 125), output, out_file, input));
+  EXPECT_FALSE(
+      PrintAirtimeSummary(FoldToOem("\xCC\xC0\xC3"), Totals(12, 125), output, out_file, input));
   std::string_view rest;
   ASSERT_EQ(edge::kOk, input.ReadLine(&rest));
   EXPECT_EQ("left", rest);

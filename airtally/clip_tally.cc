@@ -5,8 +5,6 @@
 #include <cstring>
 #include <functional>
 
-#include "edge/path_rules.h"
-
 namespace airtally {
 namespace {
 
@@ -17,9 +15,11 @@ uint64_t HashOf(std::string_view tail) { return std::hash<std::string_view>()(ta
 }  // namespace
 
 std::string_view ClipTail(std::string_view key) {
-  const std::string_view name = edge::LastPathElement(key);
-  // The tail keeps the backslash in front of the name, when there is one.
-  return name.size() == key.size() ? key : key.substr(key.size() - name.size() - 1);
+  // Tails are short: a byte loop from the end beats a library search here.
+  for (size_t at = key.size(); at > 0; --at) {
+    if (key[at - 1] == '\\') return key.substr(at - 1);
+  }
+  return key;
 }
 
 size_t ClipTally::FindSlot(std::string_view tail, uint64_t hash) const {
@@ -31,24 +31,51 @@ size_t ClipTally::FindSlot(std::string_view tail, uint64_t hash) const {
   }
 }
 
-bool ClipTally::CountKnownClip(std::string_view key) {
-  if (slots_.empty()) return false;
-  const std::string_view tail = ClipTail(key);
-  const Slot& slot = slots_[FindSlot(tail, HashOf(tail))];
-  if (slot.entry == 0) return false;
-  ++clip_counts_[slot.entry - 1];
-  return true;
+void ClipTally::CountClips(std::span<const std::string_view> keys) {
+  // Each tail is hashed once; while one group of keys is counted, the index
+  // places of the next group are fetched. A small tally stays in the cache,
+  // where fetching ahead would only cost.
+  constexpr size_t kGroup = 8;
+  constexpr size_t kCachedSlots = 8192;
+  struct Ahead {
+    std::string_view tail;
+    uint64_t hash;
+  };
+  Ahead ahead[2][kGroup];
+  const auto look_ahead = [&](size_t first, Ahead* group) {
+    for (size_t i = first; i < std::min(first + kGroup, keys.size()); ++i) {
+      const std::string_view tail = ClipTail(keys[i]);
+      group[i - first] = {tail, HashOf(tail)};
+      if (slots_.size() > kCachedSlots) {
+        __builtin_prefetch(&slots_[group[i - first].hash & (slots_.size() - 1)]);
+      }
+    }
+  };
+  if (!keys.empty()) look_ahead(0, ahead[0]);
+  for (size_t first = 0, turn = 0; first < keys.size(); first += kGroup, turn ^= 1) {
+    if (first + kGroup < keys.size()) look_ahead(first + kGroup, ahead[turn ^ 1]);
+    for (size_t i = first; i < std::min(first + kGroup, keys.size()); ++i) {
+      CountOne(keys[i], ahead[turn][i - first].tail, ahead[turn][i - first].hash);
+    }
+  }
 }
 
-void ClipTally::Prefetch(std::string_view key, int stage) const {
-  if (slots_.empty()) return;
-  const Slot& slot = slots_[HashOf(ClipTail(key)) & (slots_.size() - 1)];
-  if (stage == 0) {
-    __builtin_prefetch(&slot);
-  } else if (slot.entry != 0) {
-    __builtin_prefetch(slot.tail);
-    __builtin_prefetch(&clip_counts_[slot.entry - 1]);
+void ClipTally::CountOne(std::string_view key, std::string_view tail, uint64_t hash) {
+  if (!slots_.empty()) {
+    const Slot& slot = slots_[FindSlot(tail, hash)];
+    if (slot.entry != 0) {
+      ++clip_counts_[slot.entry - 1];
+      return;
+    }
   }
+  if (2 * (clip_counts_.size() + 1) > slots_.size()) Grow();
+  const std::string_view stored = Store(key);
+  clip_keys_.push_back(stored);
+  clip_counts_.push_back(1);
+  // The slot points at the stored copy, not at the key, which goes away.
+  const std::string_view stored_tail = stored.substr(stored.size() - tail.size());
+  slots_[FindSlot(tail, hash)] = {hash, stored_tail.data(), stored_tail.size(),
+                                  clip_counts_.size()};
 }
 
 std::string_view ClipTally::Store(std::string_view key) {
@@ -63,21 +90,6 @@ std::string_view ClipTally::Store(std::string_view key) {
   block_next_ += key.size();
   block_free_ -= key.size();
   return {copy, key.size()};
-}
-
-void ClipTally::AddClip(std::string_view key) {
-  if (2 * (clip_counts_.size() + 1) > slots_.size()) Grow();
-  const std::string_view stored = Store(key);
-  clip_keys_.push_back(stored);
-  clip_counts_.push_back(1);
-  const std::string_view tail = ClipTail(stored);
-  const uint64_t hash = HashOf(tail);
-  // AddClip follows a failed lookup, so the tail is not there yet; were it
-  // there, the first entry with it would go on being found.
-  Slot& slot = slots_[FindSlot(tail, hash)];
-  if (slot.entry == 0) {
-    slot = {hash, tail.data(), tail.size(), clip_counts_.size()};
-  }
 }
 
 void ClipTally::Grow() {

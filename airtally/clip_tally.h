@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,19 +20,14 @@ std::string_view ClipTail(std::string_view key);
 // there are: the entries are indexed by a hash of their tails.
 class ClipTally {
  public:
-  // Adds 1 to the count of the entry whose tail equals the tail of `key`;
-  // false, with the tally unchanged, when there is none.
-  bool CountKnownClip(std::string_view key);
+  // Counts one airing of each key of `keys`, in order: adds 1 to the count
+  // of the entry whose tail equals the key's tail, or appends the key as a
+  // new entry counted once. A batch lets the tally look its entries up
+  // ahead, so that a large tally waits less on memory.
+  void CountClips(std::span<const std::string_view> keys);
 
-  // Appends `key` as a new entry counted once. Call only after
-  // CountKnownClip returned false for it.
-  void AddClip(std::string_view key);
-
-  // A hint that the clip of `key` will be looked up soon, so that the
-  // lookup finds its memory in the cache: stage 0 fetches the key's place in
-  // the index; stage 1, a few lookups later, the entry that place names.
-  // Changes nothing that can be observed.
-  void Prefetch(std::string_view key, int stage) const;
+  // The same for one key.
+  void CountClip(std::string_view key) { CountClips({&key, 1}); }
 
   size_t size() const { return clip_counts_.size(); }
   std::string_view key(size_t i) const { return clip_keys_[i]; }
@@ -50,6 +46,7 @@ class ClipTally {
 
   // The place of the tail with `hash`, or the free place where it belongs.
   size_t FindSlot(std::string_view tail, uint64_t hash) const;
+  void CountOne(std::string_view key, std::string_view tail, uint64_t hash);
   void Grow();
   // A lasting copy of `key`, in large blocks that never move.
   std::string_view Store(std::string_view key);

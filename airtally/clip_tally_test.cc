@@ -8,9 +8,7 @@ namespace {
 // Counts every key as the scanner does and returns the tally as text.
 std::string Tally(std::initializer_list<std::string_view> keys) {
   ClipTally tally;
-  for (std::string_view key : keys) {
-    if (!tally.CountKnownClip(key)) tally.AddClip(key);
-  }
+  for (std::string_view key : keys) tally.CountClip(key);
   std::string text;
   for (size_t i = 0; i < tally.size(); ++i) {
     text += std::string(tally.key(i)) + " = " + std::to_string(tally.count(i)) + "\n";
@@ -44,20 +42,20 @@ TEST(ClipTallyTest, KeysEndingInBackslashAreOneClip) {
   EXPECT_EQ("a\\ = 2\n", Tally({"a\\", "b\\"}));
 }
 
-TEST(ClipTallyTest, FirstSeenOrderSurvivesManyClips) {
+TEST(ClipTallyTest, BatchesKeepFirstSeenOrderOverManyClips) {
   ClipTally tally;
-  EXPECT_FALSE(tally.CountKnownClip("\\first"));
-  tally.AddClip("\\first");
-  for (int i = 0; i < 5000; ++i) {
-    const std::string key = "\\c" + std::to_string(i);  // short keys live inside the string
-    if (!tally.CountKnownClip(key)) tally.AddClip(key);
-  }
-  EXPECT_TRUE(tally.CountKnownClip("x\\c42"));
-  EXPECT_TRUE(tally.CountKnownClip("\\first"));
-  ASSERT_EQ(5001u, tally.size());
+  tally.CountClip("\\first");
+  // Enough clips that the tally looks its entries up ahead.
+  std::vector<std::string> keys;
+  for (int i = 0; i < 20000; ++i) keys.push_back("\\c" + std::to_string(i % 10000));
+  keys.push_back("x\\c42");
+  keys.push_back("\\first");
+  tally.CountClips(std::vector<std::string_view>(keys.begin(), keys.end()));
+  ASSERT_EQ(10001u, tally.size());
   EXPECT_EQ("\\c42", tally.key(43));
-  EXPECT_EQ(2, tally.count(43));
+  EXPECT_EQ(3, tally.count(43));
   EXPECT_EQ(2, tally.count(0));
+  EXPECT_EQ(2, tally.count(10000));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string>& arguments = start.arguments;
   Console console;
   RunState state;
-  if (arguments.size() > 2) state.search_text = arguments[2];
+  if (arguments.size() > 2) state.SetSearchText(arguments[2]);
   if (const Failure failure = Run(start, console, state)) {
     // What was written before the failure still reaches the console.
     console.output.Flush();

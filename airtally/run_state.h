@@ -11,6 +11,7 @@
 #include <string>
 
 #include "airtally/clip_tally.h"
+#include "airtally/folded_search.h"
 
 namespace airtally {
 
@@ -29,10 +30,15 @@ struct RunState {
   CountingMode counting_mode = CountingMode::All;
   bool in_announcer_block = false;
   std::string search_text;  // empty in advertising mode
+  FoldedSearch search;      // search_text folded, once for the run
   ClipTally clip_tally;
   SearchTotals search_totals;
 
   bool search_mode() const { return !search_text.empty(); }
+  void SetSearchText(std::string_view text) {
+    search_text = text;
+    search = FoldedSearch(text);
+  }
 };
 
 }  // namespace airtally

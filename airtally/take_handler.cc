@@ -1,6 +1,8 @@
 // Announcer blocks, the advertising tally and the search totals.
 #include "airtally/take_handler.h"
 
+#include <algorithm>
+
 #include "airtally/field_integer.h"
 #include "airtally/fold_to_oem.h"
 #include "airtally/take_line.h"
@@ -20,6 +22,17 @@ struct FoldedMarkers {
   std::string advertising = FoldToOem(kAdvertisingMarker);
 };
 
+// Writes `text` folded, a piece at a time, without a folded copy of it all.
+edge::OsError WriteFolded(std::string_view text, edge::OutputStream& output) {
+  char piece[4096];
+  for (size_t at = 0; at < text.size(); at += sizeof piece) {
+    const size_t size = std::min(sizeof piece, text.size() - at);
+    for (size_t i = 0; i < size; ++i) piece[i] = static_cast<char>(FoldByte(text[at + i]));
+    if (edge::OsError error = output.Write({piece, size})) return error;
+  }
+  return edge::kOk;
+}
+
 bool MarkerAt(std::string_view line, size_t at, std::string_view folded_marker) {
   return FoldsTo(line.substr(at, folded_marker.size()), folded_marker);
 }
@@ -29,8 +42,8 @@ bool MarkerAt(std::string_view line, size_t at, std::string_view folded_marker) 
 FolderMarkers FindFolderMarkers(std::string_view line) {
   static const FoldedMarkers kFolded;
   FolderMarkers markers;
-  for (size_t at = line.find('\\'); at != std::string_view::npos && at + 1 < line.size();
-       at = line.find('\\', at + 1)) {
+  for (size_t at = 0; at + 1 < line.size(); ++at) {
+    if (line[at] != '\\') continue;
     // The byte after the backslash tells which marker can stand here: the
     // announcer and advertising folders begin with "_", the other two with
     // their own letter.
@@ -57,24 +70,28 @@ void UpdateAnnouncerBlock(const FolderMarkers& markers, bool* in_announcer_block
   }
 }
 
-void TallyAdvertisingTake(std::string_view line, size_t advertising, RunState& state) {
-  if (advertising == std::string_view::npos) return;
+std::optional<std::string_view> AdvertisingKey(std::string_view line, size_t advertising,
+                                               const RunState& state) {
+  if (advertising == std::string_view::npos) return std::nullopt;
   size_t start = advertising;
   if (const auto duration_end = FindDuration(line)) start = *duration_end - 7;
-  if (state.counting_mode == CountingMode::AnnouncerOnly && !state.in_announcer_block) return;
+  if (state.counting_mode == CountingMode::AnnouncerOnly && !state.in_announcer_block) {
+    return std::nullopt;
+  }
   // Inside a block only the takes whose line begins with "2" count.
-  if (state.in_announcer_block && line.front() != '2') return;
-  const std::string_view key = line.substr(start);
-  if (!state.clip_tally.CountKnownClip(key)) state.clip_tally.AddClip(key);
+  if (state.in_announcer_block && line.front() != '2') return std::nullopt;
+  return line.substr(start);
 }
 
-Failure CountSearchedTake(std::string_view line, std::string_view folded_line,
-                          std::string_view folded_search, SearchTotals& totals, std::string* echo) {
-  const size_t match = folded_line.find(folded_search);
+Failure CountSearchedTake(std::string_view line, const FoldedSearch& search, SearchTotals& totals,
+                          edge::OutputStream& console) {
+  const size_t match = search.FindIn(line);
   if (match == std::string_view::npos) return {};
-  echo->append(folded_line).append("\r\n");
+  edge::OsError error = WriteFolded(line, console);
+  if (error == edge::kOk) error = console.Write("\r\n");
+  if (Failure failure = InOutFailure(error, kPlaceTakeEcho)) return failure;
   ++totals.airing_count;
-  totals.matched_text = line.substr(match, folded_search.size());
+  totals.matched_text = line.substr(match, search.folded().size());
   const auto end = FindDuration(line);
   if (!end) return {};
   // Seconds first: the first bad field in this order is the one reported.
@@ -85,27 +102,34 @@ Failure CountSearchedTake(std::string_view line, std::string_view folded_line,
     if (!ParseFieldInteger(field, value)) return ConvertFailure(field, kPlaceConvert);
   }
   const int64_t take_seconds = hours * 3600 + minutes * 60 + seconds;
-  echo->append(std::to_string(hours)).append(" ").append(std::to_string(minutes)).append(" ");
-  echo->append(std::to_string(seconds)).append("(").append(std::to_string(take_seconds));
-  echo->append(kSecondsLineEnd).append("\r\n");
+  std::string seconds_line;
+  seconds_line.append(std::to_string(hours)).append(" ").append(std::to_string(minutes));
+  seconds_line.append(" ").append(std::to_string(seconds)).append("(");
+  seconds_line.append(std::to_string(take_seconds)).append(kSecondsLineEnd).append("\r\n");
+  if (Failure failure = InOutFailure(console.Write(seconds_line), kPlaceTakeEcho)) return failure;
   totals.total_seconds += take_seconds;
   totals.last_duration = line.substr(*end - 7, 8);
   return {};
 }
 
-TakeHandler::TakeHandler(RunState* state)
-    : state_(state), folded_search_(FoldToOem(state->search_text)) {}
+TakeHandler::TakeHandler(RunState* state, edge::OutputStream* console)
+    : state_(state), console_(console) {}
 
-Failure TakeHandler::HandleTakeLine(std::string_view line, std::string* echo) {
+Failure TakeHandler::HandleTakeLine(std::string_view line) {
+  // Search mode never reads the announcer block, so its markers are not
+  // looked for there.
+  if (state_->search_mode()) {
+    return CountSearchedTake(line, state_->search, state_->search_totals, *console_);
+  }
   const FolderMarkers markers = FindFolderMarkers(line);
   UpdateAnnouncerBlock(markers, &state_->in_announcer_block);
-  if (!state_->search_mode()) {
-    TallyAdvertisingTake(line, markers.advertising, *state_);
-    return {};
-  }
-  // The search and the echo need the whole line folded.
-  FoldToOemInto(line, &folded_line_);
-  return CountSearchedTake(line, folded_line_, folded_search_, state_->search_totals, echo);
+  if (const auto key = AdvertisingKey(line, markers.advertising, *state_)) keys_.push_back(*key);
+  return {};
+}
+
+void TakeHandler::CountKeys() {
+  state_->clip_tally.CountClips(keys_);
+  keys_.clear();
 }
 
 }  // namespace airtally

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "airtally/failure.h"
 #include "airtally/run_state.h"
+#include "edge/output_stream.h"
 
 namespace airtally {
 
@@ -28,30 +31,37 @@ FolderMarkers FindFolderMarkers(std::string_view line);
 // it stays as it is.
 void UpdateAnnouncerBlock(const FolderMarkers& markers, bool* in_announcer_block);
 
-// Advertising mode: counts the take's ClipKey in the tally when the take
+// Advertising mode: the take's ClipKey (a view of `line`) when the take
 // plays from the advertising folder (found at `advertising`) and the
-// counting mode and the announcer block let it count.
-void TallyAdvertisingTake(std::string_view line, size_t advertising, RunState& state);
+// counting mode and the announcer block let it count; nothing otherwise.
+std::optional<std::string_view> AdvertisingKey(std::string_view line, size_t advertising,
+                                               const RunState& state);
 
-// Search mode: when `folded_line` holds `folded_search`, appends the echo of
-// the line (and its seconds line) to `*echo` and adds the take to `totals`.
-// Fails with the conversion error when a field of the duration is no
-// integer; the echo and the airing are counted by then.
-Failure CountSearchedTake(std::string_view line, std::string_view folded_line,
-                          std::string_view folded_search, SearchTotals& totals, std::string* echo);
+// Search mode: when `line` holds the search text, writes the echo of the
+// line (folded) and its seconds line to `console` and adds the take to
+// `totals`. Fails with the conversion error when a field of the duration is
+// no integer, the echo and the airing counted by then, or with the
+// console's failed write (kPlaceTakeEcho).
+Failure CountSearchedTake(std::string_view line, const FoldedSearch& search, SearchTotals& totals,
+                          edge::OutputStream& console);
 
-// Hands take lines to the steps above, keeping the folding buffer.
+// Hands take lines to the steps above.
 class TakeHandler {
  public:
-  explicit TakeHandler(RunState* state);
+  TakeHandler(RunState* state, edge::OutputStream* console);
 
-  // `line` must be a take line. Console text goes to `*echo`.
-  Failure HandleTakeLine(std::string_view line, std::string* echo);
+  // `line` must be a take line. In advertising mode its key is kept, as a
+  // view of `line`, until CountKeys.
+  Failure HandleTakeLine(std::string_view line);
+
+  // Counts the kept keys in the tally, in the order of their lines. Call
+  // before the bytes of the lines handled go away.
+  void CountKeys();
 
  private:
   RunState* state_;
-  std::string folded_search_;
-  std::string folded_line_;
+  edge::OutputStream* console_;
+  std::vector<std::string_view> keys_;
 };
 
 }  // namespace airtally

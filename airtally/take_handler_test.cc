@@ -3,21 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "edge/testing/cp1251.h"
+#include "edge/testing/byte_files.h"
+#include "edge/testing/temp_dir.h"
 
 namespace airtally {
 namespace {
 
 using edge::test_support::Cp1251;
 
+// Hands one take line over and counts its key; returns the console text.
 std::string Handle(RunState& state, std::string_view utf8_line, Failure* failure = nullptr) {
-  TakeHandler handler(&state);
-  std::string echo;
-  Failure result = handler.HandleTakeLine(Cp1251(utf8_line), &echo);
+  edge::test_support::TempDir dir;
+  edge::test_support::CapturedOutput console(dir);
+  TakeHandler handler(&state, &console.stream());
+  Failure result = handler.HandleTakeLine(Cp1251(utf8_line));
+  handler.CountKeys();
   if (failure)
     *failure = result;
   else
     EXPECT_FALSE(result);
-  return echo;
+  return console.Bytes();
 }
 
 const char kAd[] = "21:00:05 Script take: 1 movie 00:00:30 D:\\AIR\\_РЕКЛАМА\\Shop.avi";
@@ -136,57 +141,68 @@ TEST(TakeHandlerTest, NoAdvertisingMarkerNoCount) {
   EXPECT_EQ(0u, state.clip_tally.size());
 }
 
-TEST(TakeHandlerTest, SearchCountsEchoesAndTimes) {
-  RunState state;
-  state.search_text = Cp1251("реклама");
-  const std::string echo =
-      Handle(state, "08:00 Script take: 1 movie 00:01:30 D:\\Реклама\\Shop.avi");
-  EXPECT_EQ(
-      "08:00 Script take: 1 movie 00:01:30 D:\\\xE0\xA5\xAA\xAB\xA0\xAC\xA0\\Shop.avi\r\n"
-      "0 1 30(90 cek )\r\n",
-      echo);
-  const SearchTotals& totals = state.search_totals;
-  EXPECT_EQ(1, totals.airing_count);
-  EXPECT_EQ(90, totals.total_seconds);
-  EXPECT_EQ(Cp1251("Реклама"), totals.matched_text);  // as the log spells it
-  EXPECT_EQ("00:01:30", totals.last_duration);
-}
-
-TEST(TakeHandlerTest, SearchIsCaseBlindForCyrillicOnly) {
-  RunState state;
-  state.search_text = Cp1251("ёлка");
-  Handle(state, "1 Script take: 1 movie D:\\ЁЛКА.avi");
-  Handle(state, "1 Script take: 1 movie D:\\елка.avi");
-  EXPECT_EQ(1, state.search_totals.airing_count);
-  EXPECT_EQ(Cp1251("ЁЛКА"), state.search_totals.matched_text);
-  state.search_text = "SHOP";
-  Handle(state, "1 Script take: 1 movie D:\\shop.avi");
-  EXPECT_EQ(1, state.search_totals.airing_count);
-}
-
-TEST(TakeHandlerTest, SearchWithoutDurationCountsNoTime) {
-  RunState state;
-  state.search_text = "Shop";
-  Handle(state, "1 Script take: 1 movie 00:00:20 D:\\Shop.avi");
-  const std::string echo = Handle(state, "1 Script take: 1 movie D:\\Shop.avi");
-  EXPECT_EQ("1 Script take: 1 movie D:\\Shop.avi\r\n", echo);
-  EXPECT_EQ(2, state.search_totals.airing_count);
-  EXPECT_EQ(20, state.search_totals.total_seconds);
-  EXPECT_EQ("00:00:20", state.search_totals.last_duration);
-}
-
-TEST(TakeHandlerTest, SearchFieldForms) {
-  RunState state;
-  state.search_text = "Shop";
-  EXPECT_EQ("1 Script take: 1 movie $1: 2:-3 Shop\r\n1 2 -3(3717 cek )\r\n",
-            Handle(state, "1 Script take: 1 movie $1: 2:-3 Shop"));
-  EXPECT_EQ(3717, state.search_totals.total_seconds);
-  EXPECT_EQ("$1: 2:-3", state.search_totals.last_duration);
+TEST(TakeHandlerTest, Search) {
+  const struct {
+    const char* search;
+    std::vector<const char*> lines;
+    std::string echo;  // of the last line
+    int64_t airings;
+    int64_t seconds;
+    const char* matched;
+    const char* last_duration;
+  } cases[] = {
+      {"реклама",
+       {"08:00 Script take: 1 movie 00:01:30 D:\\Реклама\\Shop.avi"},
+       "08:00 Script take: 1 movie 00:01:30 D:\\\xE0\xA5\xAA\xAB\xA0\xAC\xA0\\Shop.avi\r\n"
+       "0 1 30(90 cek )\r\n",
+       1,
+       90,
+       "Реклама",  // as the log spells it
+       "00:01:30"},
+      // Case-blind for Cyrillic letters only; Ё and Е stay apart.
+      {"ёлка",
+       {"1 Script take: 1 movie D:\\ЁЛКА.avi", "1 Script take: 1 movie D:\\елка.avi"},
+       "",
+       1,
+       0,
+       "ЁЛКА",
+       "00:00:00"},
+      {"SHOP", {"1 Script take: 1 movie D:\\shop.avi"}, "", 0, 0, "", "00:00:00"},
+      // A take without a duration counts but adds no time.
+      {"Shop",
+       {"1 Script take: 1 movie 00:00:20 D:\\Shop.avi", "1 Script take: 1 movie D:\\Shop.avi"},
+       "1 Script take: 1 movie D:\\Shop.avi\r\n",
+       2,
+       20,
+       "Shop",
+       "00:00:20"},
+      // The fields are integers of any form the conversion takes.
+      {"Shop",
+       {"1 Script take: 1 movie $1: 2:-3 Shop"},
+       "1 Script take: 1 movie $1: 2:-3 Shop\r\n1 2 -3(3717 cek )\r\n",
+       1,
+       3717,
+       "Shop",
+       "$1: 2:-3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.search);
+    RunState state;
+    state.SetSearchText(Cp1251(c.search));
+    std::string echo;
+    for (const char* line : c.lines) echo = Handle(state, line);
+    EXPECT_EQ(c.echo, echo);
+    const SearchTotals& totals = state.search_totals;
+    EXPECT_EQ(c.airings, totals.airing_count);
+    EXPECT_EQ(c.seconds, totals.total_seconds);
+    EXPECT_EQ(Cp1251(c.matched), totals.matched_text);
+    EXPECT_EQ(c.last_duration, totals.last_duration);
+  }
 }
 
 TEST(TakeHandlerTest, BadFieldFailsSecondsFirstAfterCounting) {
   RunState state;
-  state.search_text = "Shop";
+  state.SetSearchText("Shop");
   Failure failure;
   const std::string echo = Handle(state, "1 Script take: 1 movie aa:bb:c  Shop", &failure);
   EXPECT_EQ("1 Script take: 1 movie aa:bb:c  Shop\r\n", echo);
@@ -197,11 +213,12 @@ TEST(TakeHandlerTest, BadFieldFailsSecondsFirstAfterCounting) {
 
 TEST(TakeHandlerTest, SearchTotalsDoNotWrap) {
   RunState state;
-  state.search_text = "Shop";
-  TakeHandler handler(&state);
-  std::string echo;
+  state.SetSearchText("Shop");
+  edge::test_support::TempDir dir;
+  edge::test_support::CapturedOutput console(dir);
+  TakeHandler handler(&state, &console.stream());
   for (int i = 0; i < 70000; ++i) {
-    ASSERT_FALSE(handler.HandleTakeLine("1 Script take: 1 movie 99:59:59 Shop", &echo));
+    ASSERT_FALSE(handler.HandleTakeLine("1 Script take: 1 movie 99:59:59 Shop"));
   }
   EXPECT_EQ(int64_t{70000} * 359999, state.search_totals.total_seconds);
 }

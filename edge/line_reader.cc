@@ -4,50 +4,26 @@
 #include <algorithm>
 #include <cstring>
 
-#include "edge/byte_vectors.h"
-
 namespace edge {
 namespace {
 
 constexpr char kEndOfFileMark = 0x1A;
 
-// Position of the first byte in `bytes` that a special rule applies to: a
-// 0x1A, or a CR that is not right before a LF. `bytes.size()` when none.
-// Most text has no such byte at all, so 64 bytes are tested at a step with
-// the compiler's generic vectors (which build for every target), and only a
-// step that holds one is looked at byte by byte.
-size_t FirstIrregular(std::string_view bytes) {
-  const auto irregular = [&](size_t at) {
-    const Bytes16 here = Load16(bytes.data() + at);
-    const Bytes16 next = Load16(bytes.data() + at + 1);
-    return (here == 0x1A) | ((here == '\r') & (next != '\n'));
-  };
-  const size_t n = bytes.size();
-  size_t step = 0;
-  for (; step + 64 < n; step += 64) {
-    if (AnyLane(irregular(step) | irregular(step + 16) | irregular(step + 32) |
-                irregular(step + 48))) {
+}  // namespace
+
+size_t ApplyLineRules(char* bytes, size_t size, bool started, bool* cut, bool* ends_input) {
+  size_t kept = 0;
+  for (size_t i = 0; i < size; ++i) {
+    if (bytes[i] == '\r') continue;
+    if (bytes[i] == kEndOfFileMark) {
+      *cut = true;
+      if (!started && kept == 0) *ends_input = true;
       break;
     }
+    bytes[kept++] = bytes[i];
   }
-  for (size_t i = step; i < n; ++i) {
-    if (bytes[i] == kEndOfFileMark) return i;
-    if (bytes[i] == '\r' && (i + 1 == n || bytes[i + 1] != '\n')) return i;
-  }
-  return n;
+  return kept;
 }
-
-// The line held by `segment` (the bytes before its LF, or the rest of the
-// input): cut at the first 0x1A, every CR dropped.
-void RewriteLine(std::string_view segment, std::string* line) {
-  line->clear();
-  for (char c : segment) {
-    if (c == kEndOfFileMark) break;
-    if (c != '\r') line->push_back(c);
-  }
-}
-
-}  // namespace
 
 LineReader::LineReader(File* file, size_t block_size) : file_(file), buffer_(block_size) {}
 
@@ -121,32 +97,12 @@ OsError LineReader::ReadLine(std::string_view* line) {
       (first_cr == std::string_view::npos || (first_cr + 1 == line_length && has_line_end))) {
     *line = segment.substr(0, first_cr == std::string_view::npos ? line_length : first_cr);
   } else {
-    RewriteLine(segment, &line_);
+    line_.assign(segment);
+    bool cut = false, ends_input = false;
+    line_.resize(ApplyLineRules(line_.data(), line_.size(), false, &cut, &ends_input));
     *line = line_;
   }
   begin_ += consumed;
-  return kOk;
-}
-
-OsError LineReader::ReadPlainLines(std::string_view* run) {
-  *run = {};
-  if (begin_ == end_ && !at_eof_) {
-    if (OsError error = Fill()) return error;
-  }
-  std::string_view candidate = Buffered();
-  if (!at_eof_) {
-    const size_t last_lf = candidate.rfind('\n');
-    if (last_lf == std::string_view::npos) return kOk;
-    candidate = candidate.substr(0, last_lf + 1);
-  }
-  const size_t irregular = FirstIrregular(candidate);
-  if (irregular < candidate.size()) {
-    const size_t line_start = candidate.rfind('\n', irregular);
-    if (line_start == std::string_view::npos) return kOk;
-    candidate = candidate.substr(0, line_start + 1);
-  }
-  *run = candidate;
-  begin_ += candidate.size();
   return kOk;
 }
 

@@ -16,9 +16,19 @@ namespace edge {
 // the input; inside a line it ends the line and the rest of that line up to
 // its line end is skipped.
 //
+// ApplyLineRules below says the same for the bytes of one line.
+//
 // One reader serves a file for its whole life, so that nothing read ahead
 // into its buffer is lost (standard input has one reader for the whole run).
 // Every call that reads passes up the system error of a failed read.
+// The text rules for the bytes of one line, or of a piece of a long line
+// ([bytes, bytes + size), no LF), applied in place: every CR is dropped, and
+// a 0x1A ends the line's text (`*cut` is set; the bytes after it are
+// dropped). `started` tells whether earlier pieces of the line kept a byte;
+// when none did and no byte but CR stands before the 0x1A, it ends the
+// input instead (`*ends_input` is set). Returns the number of bytes kept.
+size_t ApplyLineRules(char* bytes, size_t size, bool started, bool* cut, bool* ends_input);
+
 class LineReader {
  public:
   static constexpr size_t kBlockSize = 256 * 1024;
@@ -37,14 +47,6 @@ class LineReader {
   // Reads the next line. At the end of the input the line is empty and
   // nothing is consumed. The view stays valid until the next call.
   OsError ReadLine(std::string_view* line);
-
-  // For fast scanners: the next run of whole lines, taken from what is
-  // buffered, to which no special rule applies: every CR in it stands right
-  // before a LF and it holds no 0x1A. Each line of the run is its bytes up to
-  // the LF with a trailing CR removed; the last one may lack its LF at the
-  // end of the input. An empty run means: read the next line with ReadLine.
-  // The view stays valid until the next call.
-  OsError ReadPlainLines(std::string_view* run);
 
  private:
   // Moves the unread bytes to the front, grows a full buffer, and reads more;

@@ -4,68 +4,25 @@
 
 #include <random>
 
-#include "edge/testing/run_lines.h"
+#include "edge/testing/byte_files.h"
+#include "edge/testing/reference_lines.h"
 #include "edge/testing/temp_dir.h"
 
 namespace edge {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The text rules one byte at a time, as plainly as they can be said.
-Lines ReferenceLines(std::string_view bytes) {
-  std::string text;  // every CR dropped: a CR before LF is part of the line end
-  for (char c : bytes) {
-    if (c != '\r') text.push_back(c);
-  }
-  Lines lines;
-  size_t pos = 0;
-  while (pos < text.size() && text[pos] != 0x1A) {
-    const size_t lf = text.find('\n', pos);
-    const size_t end = lf == std::string::npos ? text.size() : lf;
-    std::string line = text.substr(pos, end - pos);
-    line = line.substr(0, line.find('\x1A'));
-    lines.push_back(line);
-    pos = lf == std::string::npos ? text.size() : lf + 1;
-  }
-  return lines;
-}
+using test_support::ReferenceLines;
 
 class LineReaderTest : public ::testing::Test {
  protected:
-  File Open(std::string_view bytes) {
-    const std::string path = dir_.Write("input.txt", bytes);
-    File file;
-    EXPECT_EQ(kOk, OpenForReading(path, &file));
-    return file;
-  }
+  File Open(std::string_view bytes) { return test_support::OpenBytes(dir_, bytes); }
 
   Lines ReadAll(std::string_view bytes, size_t block_size) {
     File file = Open(bytes);
     LineReader reader(&file, block_size);
     Lines lines;
     for (;;) {
-      bool at_end = false;
-      EXPECT_EQ(kOk, reader.AtEnd(&at_end));
-      if (at_end) return lines;
-      std::string_view line;
-      EXPECT_EQ(kOk, reader.ReadLine(&line));
-      lines.emplace_back(line);
-    }
-  }
-
-  // Reads as the fast scanners do: plain runs where it can, lines otherwise.
-  Lines ReadAllWithRuns(std::string_view bytes, size_t block_size) {
-    File file = Open(bytes);
-    LineReader reader(&file, block_size);
-    Lines lines;
-    for (;;) {
-      std::string_view run;
-      EXPECT_EQ(kOk, reader.ReadPlainLines(&run));
-      if (!run.empty()) {
-        test_support::AppendRunLines(run, &lines);
-        continue;
-      }
       bool at_end = false;
       EXPECT_EQ(kOk, reader.AtEnd(&at_end));
       if (at_end) return lines;
@@ -108,7 +65,6 @@ TEST_F(LineReaderTest, Rules) {
     EXPECT_EQ(c.lines, ReferenceLines(c.bytes));
     for (size_t block : {1, 2, 3, 7, 4096}) {
       EXPECT_EQ(c.lines, ReadAll(c.bytes, block)) << "block " << block;
-      EXPECT_EQ(c.lines, ReadAllWithRuns(c.bytes, block)) << "block " << block;
     }
   }
 }
@@ -128,7 +84,6 @@ TEST_F(LineReaderTest, AgreesWithReferenceOnRandomText) {
     const Lines expected = ReferenceLines(bytes);
     for (size_t block : {1, 2, 5, 16}) {
       ASSERT_EQ(expected, ReadAll(bytes, block)) << "block " << block;
-      ASSERT_EQ(expected, ReadAllWithRuns(bytes, block)) << "block " << block;
     }
   }
 }

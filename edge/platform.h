@@ -85,6 +85,10 @@ OsError CreateForWriting(std::string_view path, File* file);
 // Reads up to `capacity` bytes; `*count` is 0 at the end of the input.
 OsError ReadFromFile(File& file, char* buffer, size_t capacity, size_t* count);
 
+// Moves the read position of an open file (never a stream) to `offset`
+// bytes from its start.
+OsError SeekFile(File& file, uint64_t offset);
+
 // Writes all bytes or fails. On a POSIX terminal the bytes are shown as a
 // code page 866 console shows them.
 OsError WriteToFile(File& file, std::string_view bytes);

@@ -1,29 +1,29 @@
-// Helpers shared by the fuzz targets: plain reference readers and checks.
+// Helpers shared by the fuzz targets: a scratch folder and the failure of a
+// check. The reference readers and byte files are the unit tests' own
+// (edge/testing).
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "edge/platform.h"
+#include "edge/testing/byte_files.h"
+#include "edge/testing/reference_lines.h"
 #include "edge/testing/temp_dir.h"
 
 namespace fuzz {
 
-// The text rules one byte at a time, as plainly as they can be said: every
-// CR dropped, lines split at LF, a line cut at its first 0x1A, and the input
-// ended by a 0x1A at the start of a line.
-std::vector<std::string> ReferenceLines(std::string_view bytes);
+using edge::test_support::ReferenceLines;
 
 // A scratch folder that lives until the process ends.
 const edge::test_support::TempDir& Scratch();
 
-// A file holding `bytes`, open for reading, in a scratch folder that lives
-// until the process ends. Aborts when the file cannot be made.
-edge::File OpenBytes(std::string_view bytes);
+// A file holding `bytes`, open for reading, in the scratch folder.
+inline edge::File OpenBytes(std::string_view bytes) {
+  return edge::test_support::OpenBytes(Scratch(), bytes, "input.log");
+}
 
-// Reports `what` with the input's size and aborts, so that libFuzzer keeps
-// the input as a crash.
+// Reports `what` and aborts, so that libFuzzer keeps the input as a crash.
 [[noreturn]] void Fail(std::string_view what);
 
 }  // namespace fuzz

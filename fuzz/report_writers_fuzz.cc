@@ -53,7 +53,7 @@ const Form& ReportForm() {
     made.empty = Report(ClipTally());
     ClipTally one;
     const std::string_view key = "00:00:30 D:\\ADS\\Shop.avi";
-    one.AddClip(key);
+    one.CountClip(key);
     const std::string with_row = Report(one);
     // The row goes where the two reports part, or a little before that,
     // where the form's text goes on as the row begins.
@@ -114,9 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   ClipTally tally;
   const std::vector<std::string> keys = fuzz::ReferenceLines(text);
-  for (const std::string& key : keys) {
-    if (!tally.CountKnownClip(key)) tally.AddClip(key);
-  }
+  tally.CountClips(std::vector<std::string_view>(keys.begin(), keys.end()));
   CheckListing(tally);
   CheckReport(tally);
   for (const std::string& key : keys) {

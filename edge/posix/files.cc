@@ -54,6 +54,13 @@ OsError ReadFromFile(File& file, char* buffer, size_t capacity, size_t* count) {
   }
 }
 
+OsError SeekFile(File& file, uint64_t offset) {
+  if (lseek(static_cast<int>(file.handle()), static_cast<off_t>(offset), SEEK_SET) < 0) {
+    return posix::WindowsError(errno);
+  }
+  return kOk;
+}
+
 OsError WriteToFile(File& file, std::string_view bytes) {
   // A terminal shows the bytes as a code page 866 console would.
   const std::string shown = file.is_console() ? Cp866ToUtf8(bytes) : std::string();

@@ -71,6 +71,15 @@ OsError ReadFromFile(File& file, char* buffer, size_t capacity, size_t* count) {
   return kOk;
 }
 
+OsError SeekFile(File& file, uint64_t offset) {
+  LARGE_INTEGER position;
+  position.QuadPart = static_cast<LONGLONG>(offset);
+  if (!SetFilePointerEx(win32::AsHandle(file.handle()), position, nullptr, FILE_BEGIN)) {
+    return win32::LastError();
+  }
+  return kOk;
+}
+
 OsError WriteToFile(File& file, std::string_view bytes) {
   if (file.is_console()) return win32::WriteToConsole(win32::AsHandle(file.handle()), bytes);
   while (!bytes.empty()) {

@@ -1,0 +1,118 @@
+#include "airtally/log_scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "airtally/testing/scan_outcome.h"
+
+namespace airtally {
+namespace {
+
+using test_support::ScanOutcome;
+using test_support::ScanStart;
+
+const edge::VectorWidth kWidths[] = {edge::VectorWidth::k16, edge::BestVectorWidth()};
+// From one byte (every line is longer than the window) to the real one.
+const size_t kWindows[] = {1, 5, 16, 100, LogScanner::kWindowSize};
+
+// "\_РЕКЛАМА\" (cp1251)
+#define ADS "\\_\xD0\xC5\xCA\xCB\xC0\xCC\xC0\\"
+
+TEST(LogScannerTest, ReaderRulesDecideWhatIsATakeLine) {
+  const struct {
+    std::string_view log;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"1 Script take: 1 movie " ADS "A.avi\r\n", {ADS "A.avi"}},
+      // A lone CR is dropped, even inside the mark.
+      {"1 Scr\ript take: 1 movie " ADS "A.avi\r\n", {ADS "A.avi"}},
+      {"1 Script take: 1 movie " ADS "A.avi\r", {ADS "A.avi"}},
+      // A 0x1A ends its line; the line goes on being a take line before it.
+      {"1 Script take: 1 movie " ADS "B.avi\x1A tail\r\n", {ADS "B.avi"}},
+      {"1 Script take: 1\x1A movie " ADS "B.avi\r\n", {}},
+      // A 0x1A at a line start (CRs aside) ends the log.
+      {"\r\x1A"
+       "1 Script take: 1 movie " ADS "C.avi\r\n",
+       {}},
+      {"x\n\x1A\n1 Script take: 1 movie " ADS "C.avi\r\n", {}},
+      // Marks split by a line end are no take line.
+      {"1 Script\ntake: 1 movie " ADS "D.avi\r\n", {}},
+      {std::string_view("\0Script take:\0 movie " ADS "E\0\n", 34), {std::string(ADS "E\0", 12)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.log)));
+    for (edge::VectorWidth width : kWidths) {
+      for (size_t window : kWindows) {
+        edge::test_support::TempDir dir;
+        ScanOutcome outcome;
+        test_support::FastScan(dir, {}, c.log, window, width, outcome);
+        std::vector<std::string> keys;
+        for (size_t i = 0; i < outcome.state.clip_tally.size(); ++i) {
+          keys.emplace_back(outcome.state.clip_tally.key(i));
+        }
+        EXPECT_EQ(c.keys, keys) << "window " << window;
+      }
+    }
+  }
+}
+
+// Random logs built from the pieces that matter, long lines among them.
+std::string RandomLog(std::mt19937& random) {
+  static const std::string_view kPieces[] = {
+      "Script take:", " movie ",  ADS,    "\\_\xE4\xE8\xEA\xF2\xEE\xF0\\",
+      " 00:00:3",     "0 ",       "\r\n", "\n",
+      "\r",           "\x1A",     "2",    "x",
+      "Shop",         "SHOP.avi", "\xD1", "Script",
+      "take:"};
+  std::string log;
+  for (int i = random() % 40; i > 0; --i) {
+    if (random() % 25 == 0) {
+      log.append(random() % 300, "xS:\r"[random() % 4]);
+    } else {
+      log += kPieces[random() % std::size(kPieces)];
+    }
+  }
+  return log;
+}
+
+TEST(LogScannerTest, AgreesWithPlainReadingOnRandomLogs) {
+  std::mt19937 random(20261212);
+  edge::test_support::TempDir dir;
+  for (int round = 0; round < 400; ++round) {
+    const std::string log = RandomLog(random);
+    ScanStart start;
+    if (round % 3 == 0) {
+      start.search_text = round % 2 ? "shop" : "script take: 1 movie 00:00:30 \\_\xF0\xE5";
+    }
+    start.counting_mode = round % 5 == 0 ? CountingMode::AnnouncerOnly : CountingMode::All;
+    start.in_announcer_block = round % 7 == 0;
+    SCOPED_TRACE(testing::PrintToString(log));
+    ScanOutcome plain;
+    test_support::PlainScan(dir, start, log, plain);
+    for (edge::VectorWidth width : kWidths) {
+      for (size_t window : kWindows) {
+        ScanOutcome fast;
+        test_support::FastScan(dir, start, log, window, width, fast);
+        ASSERT_EQ("", test_support::Difference(fast, plain)) << "window " << window;
+      }
+    }
+  }
+}
+
+TEST(LogScannerTest, TakeLineLongerThanTheWindowIsReadAgainWhole) {
+  const std::string name(5000, 'n');
+  const std::string log = "x\r\n2 Script take: 1 movie 00:00:15 " ADS + name +
+                          "\r\n1 Script take: 1 movie " ADS "B\n" + std::string(3000, '\r') + "\n";
+  for (edge::VectorWidth width : kWidths) {
+    edge::test_support::TempDir dir;
+    ScanOutcome outcome;
+    test_support::FastScan(dir, {}, log, 64, width, outcome);
+    ASSERT_EQ(2u, outcome.state.clip_tally.size());
+    EXPECT_EQ("00:00:15 " ADS + name, outcome.state.clip_tally.key(0));
+    EXPECT_EQ(ADS "B", outcome.state.clip_tally.key(1));
+  }
+}
+
+}  // namespace
+}  // namespace airtally
