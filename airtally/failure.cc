@@ -19,6 +19,10 @@ Failure RegistryFailure(std::string_view value_name, Place place) {
   return {FailureKind::kRegistry, edge::kOk, std::string(value_name), place};
 }
 
+Failure OutOfMemoryFailure() {
+  return {FailureKind::kOutOfMemory, edge::kOk, {}, kPlaceOutOfMemory};
+}
+
 std::string InOutErrorMessage(edge::OsError code) {
   switch (code) {
     case edge::kErrorFileNotFound:
@@ -52,6 +56,8 @@ std::string Report(const Failure& failure, std::string_view module) {
     case FailureKind::kConvert:
       return ExceptionReport("EConvertError", module, failure.address,
                              "'" + failure.text + "' is not a valid integer value");
+    case FailureKind::kOutOfMemory:
+      return ExceptionReport("EOutOfMemory", module, failure.address, "Out of memory");
     case FailureKind::kRegistry:
       return ExceptionReport("ERegistryException", module, failure.address,
                              "Invalid data type for '" + failure.text + "'");

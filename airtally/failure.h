@@ -36,9 +36,10 @@ enum Place : uint32_t {
   kPlaceWriteSummary = 0x004093A8,
   kPlaceCloseSummary = 0x004093CC,
   kPlaceFlush = 0x00408F90,
+  kPlaceOutOfMemory = 0x00402C4A,
 };
 
-enum class FailureKind { kNone, kInOut, kConvert, kRegistry };
+enum class FailureKind { kNone, kInOut, kConvert, kRegistry, kOutOfMemory };
 
 // Empty (kNone) when the step succeeded; tests as false then.
 struct Failure {
@@ -56,6 +57,9 @@ Failure InOutFailure(edge::OsError code, Place place);
 Failure ConvertFailure(std::string_view field, Place place);
 // A registry value of the wrong type.
 Failure RegistryFailure(std::string_view value_name, Place place);
+
+// Memory ran out, wherever that was.
+Failure OutOfMemoryFailure();
 
 // The message for a failed file or console operation: "File not found" (2),
 // "Invalid filename" (3), "Too many open files" (4), "File access denied"

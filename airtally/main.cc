@@ -1,5 +1,6 @@
 // airtally: counts the advertising clips that went to air in the playout
 // logs, or the airings and airtime of one clip. This file is the flow only.
+#include <new>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,15 @@ int main(int argc, char** argv) {
   Console console;
   RunState state;
   if (arguments.size() > 2) state.SetSearchText(arguments[2]);
-  if (const Failure failure = Run(start, console, state)) {
+  Failure failure;
+  try {
+    failure = Run(start, console, state);
+  } catch (const std::bad_alloc&) {
+    // A log or list can hold more than memory does: that ends the run like
+    // any other failure, with the console kept as far as it got.
+    failure = OutOfMemoryFailure();
+  }
+  if (failure) {
     // What was written before the failure still reaches the console.
     console.output.Flush();
     edge::File error_file = edge::OpenStandardStream(edge::StandardStream::kError);

@@ -22,6 +22,7 @@ enum Place : uint32_t {
   kPlaceCloseScript = 0x00403C31,
   kPlaceCloseList = 0x00403C4E,
   kPlaceCloseProgram = 0x00403D27,
+  kPlaceOutOfMemory = 0x00402A1E,
 };
 
 // A failed file or console operation: the system error code, which is also
@@ -35,6 +36,9 @@ struct Failure {
 
 // No failure when `code` is kOk.
 inline Failure InOutFailure(edge::OsError code, Place place) { return {code, place}; }
+
+// Memory ran out: the run-time error of a failed allocation.
+inline constexpr edge::OsError kOutOfMemoryError = 203;
 
 // The whole text written to standard output for `failure`: the run-time
 // error line "Runtime error N at XXXXXXXX" and CR LF.

@@ -1,5 +1,6 @@
 // clipweld: writes a VirtualDub script that joins or re-saves the listed
 // video files, then starts VirtualDub on it. This file is the flow only.
+#include <new>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,15 @@ int main(int argc, char** argv) {
   edge::OutputStream console(&console_file, /*line_buffered=*/true);
   edge::File script_file;
   edge::OutputStream script(&script_file, /*line_buffered=*/true);
-  if (const Failure failure = Run(start, script_file, script, console, state)) {
+  Failure failure;
+  try {
+    failure = Run(start, script_file, script, console, state);
+  } catch (const std::bad_alloc&) {
+    // A list can hold more than memory does: that ends the run like any
+    // other failure, with what was written kept.
+    failure = InOutFailure(kOutOfMemoryError, kPlaceOutOfMemory);
+  }
+  if (failure) {
     edge::WriteToFile(console_file, FailureReport(failure));
     edge::ExitProcess(static_cast<int>(failure.code));
   }

@@ -10,6 +10,7 @@ import argparse
 import dataclasses
 import importlib
 import os
+import resource
 import shutil
 import subprocess
 import sys
@@ -87,6 +88,10 @@ class Case:
     # How the program starts with /proc hidden (see hidden_proc.py): "path"
     # or "handle"; None: /proc is there. Native only.
     proc_hidden: Optional[str] = None
+    # The address space the program gets, in MiB: a run that must stay within
+    # it whatever its input. Native only; left out for a sanitizer build, whose
+    # shadow memory alone is larger.
+    address_space_mb: Optional[int] = None
 
 
 @dataclasses.dataclass
@@ -116,6 +121,7 @@ class NativeRunner:
     def __init__(self, exe: Path):
         self.exe = exe
         self.module = exe.name
+        self.sanitized = b"__asan_init" in exe.read_bytes()
 
     def run(self, case: Case, folder: Path) -> Result:
         if case.desktop is not None:
@@ -139,8 +145,14 @@ class NativeRunner:
         command = [str(exe)] + case.args
         if case.proc_hidden is not None:
             command = hidden_proc.command(case.proc_hidden, exe, case.args, folder)
+        limit = None
+        if case.address_space_mb is not None:
+            size = case.address_space_mb << 20
+
+            def limit() -> None:
+                resource.setrlimit(resource.RLIMIT_AS, (size, size))
         done = subprocess.run(command, input=case.stdin, cwd=folder, env=env,
-                              capture_output=True, timeout=60)
+                              capture_output=True, timeout=60, preexec_fn=limit)
         return Result(done.stdout, done.stderr, done.returncode)
 
     def desktop_text(self, case: Case, folder: Path) -> bytes:
@@ -270,12 +282,17 @@ def main() -> int:
                             options.launcher and options.launcher.resolve())
     else:
         runner = RUNNERS[options.runner](options.exe.resolve())
-    passed = failed = 0
+    passed = failed = skipped = 0
     for case in cases:
         if options.runner not in case.runners or (options.only and case.name != options.only):
             continue
         if options.needs_proc and case.proc_hidden is not None:
             print(f"skip {case.name} (needs /proc)")
+            skipped += 1
+            continue
+        if case.address_space_mb is not None and getattr(runner, "sanitized", False):
+            skipped += 1
+            print(f"skip {case.name} (a memory limit, in a sanitizer build)")
             continue
         problems = check(case, runner, options.work.resolve())
         if problems:
@@ -286,8 +303,8 @@ def main() -> int:
         else:
             passed += 1
             print(f"ok   {case.name}")
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed or not passed else 0
+    print(f"{passed} passed, {failed} failed, {skipped} skipped")
+    return 1 if failed or not (passed or skipped) else 0
 
 
 if __name__ == "__main__":
