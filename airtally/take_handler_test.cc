@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "edge/testing/cp1251.h"
 #include "edge/testing/byte_files.h"
+#include "edge/testing/cp1251.h"
 #include "edge/testing/temp_dir.h"
 
 namespace airtally {
