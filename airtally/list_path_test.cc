@@ -2,21 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include "edge/testing/cp1251.h"
+
 namespace airtally {
 namespace {
 
 TEST(ListedLogPathTest, CleanWindows1251) {
+  using edge::test_support::Cp1251;
+  const std::string russian = Cp1251("логи\\сентябрь.log");
   const struct {
-    std::string_view line;
+    std::string line;
     bool first_line;
-    std::string_view path;
+    std::string path;
   } kCases[] = {
       {R"(D:\logs\2022-09-01.log)", false, R"(D:\logs\2022-09-01.log)"},
       {"\xEF\xBB\xBF\"D:\\logs\\2022-09-01.log\"", true, R"(D:\logs\2022-09-01.log)"},
-      // "логи\сентябрь.log" in Windows-1251 stays; in UTF-8 it becomes that.
-      {"\xEB\xEE\xE3\xE8\\\xF1\xE5\xED\xF2\xFF\xE1\xF0\xFC.log", false,
-       "\xEB\xEE\xE3\xE8\\\xF1\xE5\xED\xF2\xFF\xE1\xF0\xFC.log"},
-      {"\"логи\\сентябрь.log\"", false, "\xEB\xEE\xE3\xE8\\\xF1\xE5\xED\xF2\xFF\xE1\xF0\xFC.log"},
+      // Russian names in Windows-1251 stay; in UTF-8 they become that.
+      {russian, false, russian},
+      {"\"логи\\сентябрь.log\"", false, russian},
       {"日.log", false, "?.log"},
   };
   for (const auto& c : kCases) {

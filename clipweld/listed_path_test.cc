@@ -2,25 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include "edge/testing/cp1251.h"
+
 namespace clipweld {
 namespace {
 
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
 TEST(ListedPathTest, CleanUtf8) {
+  using edge::test_support::Cp1251;
   const struct {
-    std::string_view line;
+    std::string line;
     bool first_line;
-    std::string_view path;
+    std::string path;
   } kCases[] = {
       {R"(C:\rec\a.avi)", false, R"(C:\rec\a.avi)"},
       {R"("D:\AIR\a.avi")", false, R"(D:\AIR\a.avi)"},
-      {"\xEF\xBB\xBF"
-       R"(D:\AIR\a.avi)",
-       true, R"(D:\AIR\a.avi)"},
+      {kByteOrderMark + R"(D:\AIR\a.avi)", true, R"(D:\AIR\a.avi)"},
       // Valid UTF-8 stays as it is, Russian letters, others and ASCII alike.
       {"D:\\Эфир\\Утро і №1.avi", false, "D:\\Эфир\\Утро і №1.avi"},
-      // Windows-1251: "D:\Эфир\Утро.avi", quoted, and "promo_Осень.avi".
-      {"\"D:\\\xDD\xF4\xE8\xF0\\\xD3\xF2\xF0\xEE.avi\"", false, "D:\\Эфир\\Утро.avi"},
-      {"promo_\xCE\xF1\xE5\xED\xFC.avi", true, "promo_Осень.avi"},
+      // Windows-1251, quoted or not.
+      {Cp1251("\"D:\\Эфир\\Утро.avi\""), false, "D:\\Эфир\\Утро.avi"},
+      {Cp1251("promo_Осень.avi"), true, "promo_Осень.avi"},
       // One Windows-1251 byte in an otherwise UTF-8 looking line: all 1251.
       {"\xD0\xB0\xB9", false, "Р°№"},
   };
@@ -31,7 +34,8 @@ TEST(ListedPathTest, CleanUtf8) {
 }
 
 TEST(ListedPathTest, PrefixArrivesInWindows1251) {
-  EXPECT_EQ("E:\\out\\v2_копия_", OutputPrefix("E:\\out\\v2_\xEA\xEE\xEF\xE8\xFF_"));
+  using edge::test_support::Cp1251;
+  EXPECT_EQ("E:\\out\\v2_копия_", OutputPrefix(Cp1251("E:\\out\\v2_копия_")));
   EXPECT_EQ("E:\\out\\", OutputPrefix("\"E:\\out\\\""));
   EXPECT_EQ("", OutputPrefix(""));
 }

@@ -17,11 +17,7 @@ TEST(ListLineTest, DropsByteOrderMarkOfTheFirstLineAndEveryQuote) {
        R"(x);VirtualDub.SaveAVI(C:\\evil.avi);VirtualDub.Open()"},
       {"\xEF\xBB\xBF\"a.log\"", true, "a.log"},
       // A mark after the start, or on a later line, is text of the path.
-      {"\xEF\xBB\xBF"
-       "a.log",
-       false,
-       "\xEF\xBB\xBF"
-       "a.log"},
+      {"\xEF\xBB\xBF.log", false, "\xEF\xBB\xBF.log"},
       {"a\xEF\xBB\xBF.log", true, "a\xEF\xBB\xBF.log"},
       {"\xEF\xBB", true, "\xEF\xBB"},
       {" a.log ", true, " a.log "},
