@@ -163,7 +163,6 @@ TEST(AdvertisingReportTest, ReportHasOneRowPerClipInEntryOrder) {
 class WriteAdvertisingReportTest : public ::testing::Test {
  protected:
   edge::test_support::TempDir dir_;
-  const std::filesystem::path report_path_ = dir_.path() / "Отчёт_РЕКЛАМА.xls";
   const ClipTally tally_ = TallyOf({{Cp1251(R"(00:00:30 D:\_РЕКЛАМА\Shop.avi)"), 2}});
 };
 
@@ -196,7 +195,7 @@ TEST_F(WriteAdvertisingReportTest, ALongPathIsRefusedBeforeAnythingIsCreated) {
 }
 
 TEST_F(WriteAdvertisingReportTest, AFailedWriteIsNoSuccess) {
-  std::filesystem::create_symlink("/dev/full", report_path_);
+  if (!dir_.LinkToFullDevice("Отчёт_РЕКЛАМА.xls")) GTEST_SKIP() << "no symbolic links here";
   const Failure failure = WriteAdvertisingReport(dir_.path().string(), tally_);
   EXPECT_EQ(edge::kErrorDiskFull, failure.code);
   EXPECT_EQ(kPlaceWriteReport, failure.address);

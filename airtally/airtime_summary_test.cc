@@ -136,8 +136,7 @@ TEST_F(AirtimeSummaryTest, ReplacesAnExistingFile) {
 }
 
 TEST_F(AirtimeSummaryTest, ReportsWhatStopsTheFile) {
-  std::filesystem::create_symlink(
-      "/dev/full", dir_.path() / "\xD0\x9E\xD1\x82\xD1\x87\xD1\x91\xD1\x82_full.xls");
+  if (!dir_.LinkToFullDevice("Отчёт_full.xls")) GTEST_SKIP() << "no symbolic links here";
   const std::string desktop = dir_.path().string();
   const std::string long_desktop = desktop + "/" + std::string(250, 'd');
   struct {

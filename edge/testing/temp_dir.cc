@@ -18,16 +18,26 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::filesystem::path TempDir::File(std::string_view name) const {
+  return path_ / std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 std::string TempDir::Write(std::string_view name, std::string_view bytes) const {
-  const std::filesystem::path file = path_ / name;
+  const std::filesystem::path file = File(name);
   std::ofstream(file, std::ios::binary)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return file.string();
 }
 
 std::string TempDir::Read(std::string_view name) const {
-  std::ifstream file(path_ / name, std::ios::binary);
+  std::ifstream file(File(name), std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool TempDir::LinkToFullDevice(std::string_view name) const {
+  std::error_code error;
+  std::filesystem::create_symlink("/dev/full", File(name), error);
+  return !error;
 }
 
 }  // namespace edge::test_support
