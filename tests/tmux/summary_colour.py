@@ -1,19 +1,28 @@
 """Runs an airtally search in a tmux pane, as an operator would, and checks
-the colours the pane shows: the summary line bright green, every other line
-in the terminal's default colours.
+what the pane shows: the Russian texts as Russian, the summary line bright
+green, every other line in the terminal's default colours. With --wine-root
+the Windows build runs under Wine, whose console then shows the text, in the
+locale --locale: in en_US.UTF-8 the console's code page is 437, yet the code
+page 866 texts must read as Russian.
 
     python3 summary_colour.py --exe build/airtally/airtally --work DIR
+    python3 summary_colour.py --exe build/mingw/airtally/airtally.exe --work DIR
+        --wine-root build/mingw/wine --locale en_US.UTF-8
 
 The tmux server has its own socket and configuration in DIR, the program its
 own home and Desktop folder there; every wait is bounded.
 """
 import argparse
 import re
+import shlex
 import shutil
 import sys
 from pathlib import Path
 
 from pane import Pane
+
+sys.path.insert(0, str(Path(__file__).parent.parent / "e2e"))
+import wine  # noqa: E402
 
 SGR = re.compile(r"\x1b\[([0-9;]*)m")
 
@@ -66,6 +75,8 @@ def main() -> int:
     parser = argparse.ArgumentParser()
     parser.add_argument("--exe", required=True, type=Path)
     parser.add_argument("--work", required=True, type=Path)
+    parser.add_argument("--wine-root", type=Path, help="run the .exe under Wine in this prefix")
+    parser.add_argument("--locale", default=wine.LOCALES[0], help="Wine's locale")
     options = parser.parse_args()
     work = options.work.resolve()
     shutil.rmtree(work, ignore_errors=True)
@@ -76,8 +87,24 @@ def main() -> int:
     (work / "shop.log").write_bytes(
         b"10:00:00.040 Script take: Ch1 movie 00:00:10 D:\\ADS\\Shop.avi\r\n"
         b"10:05:00.040 Script take: Ch1 movie 00:00:15 D:\\ADS\\Shop.avi\r\n")
-    command = (f"cd '{work}' && env HOME='{work}' XDG_CONFIG_HOME='{work}/config' "
-               f"'{options.exe.resolve()}' list.txt Shop.avi; echo $? >status")
+    if options.wine_root:
+        prefix = wine.WinePrefix(options.wine_root, options.locale)
+        prefix.prepare()
+        # Set once the program waits for the last ENTER, just before it
+        # reads it: shortly after a program starts in a console, Wine puts
+        # its own default there.
+        def record_desktop():
+            wine.set_desktop_record(prefix, wine.windows_path(work / "Desktop"))
+        environment = prefix.environment()
+        program = ["wine", str(options.exe.resolve())]
+    else:
+        def record_desktop():
+            pass  # the user-dirs file above
+        environment = {"HOME": str(work), "XDG_CONFIG_HOME": str(work / "config")}
+        program = [str(options.exe.resolve())]
+    command = (f"cd {shlex.quote(str(work))} && env "
+               + " ".join(shlex.quote(f"{name}={value}") for name, value in environment.items())
+               + " " + " ".join(map(shlex.quote, program)) + " list.txt Shop.avi; echo $? >status")
     pane = Pane(work, "summary")
     try:
         pane.start(command)
@@ -85,8 +112,10 @@ def main() -> int:
         pane.keys("1", "Enter")
         screen = pane.wait_for("ENTER prompt", lambda screen: "ENTER" in screen)
         lines = [line for line in colours_by_line(screen) if line[0].strip()]
-        summary = [i for i, (text, _) in enumerate(lines) if "ФАЙЛ Shop.avi" in text]
+        summary = [i for i, (text, _) in enumerate(lines) if "ФАЙЛ Shop.avi СЫГРАН" in text]
         problems = []
+        if not any("Нажмите ENTER для сохранения на Рабочий Стол" in text for text, _ in lines):
+            problems.append("no ENTER prompt in Russian")
         if len(summary) != 1:
             problems.append("no single summary line")
         else:
@@ -95,6 +124,7 @@ def main() -> int:
                 expected = bright_green if i == summary[0] else {(False, None, None)}
                 if not states <= expected:
                     problems.append(f"line {text!r} shows {sorted(map(str, states))}")
+        record_desktop()
         pane.keys("Enter")
         status = work / "status"
         pane.wait_for("end of the program", lambda _: status.is_file() and
@@ -108,7 +138,7 @@ def main() -> int:
     for problem in problems:
         print("FAIL: " + problem)
     if not problems:
-        print("ok   summary line bright green, the rest in the default colours")
+        print("ok   Russian texts, the summary line bright green, the rest in the default colours")
     return 1 if problems else 0
 
 
