@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 
 #include "airtally/end_phase_steps.h"
 #include "airtally/fold_to_oem.h"
@@ -19,6 +21,12 @@ constexpr size_t kDurationLength = 8;
 constexpr size_t kListingWidth = 80;
 
 std::string_view CutBeforeLastDot(std::string_view text) { return text.substr(0, text.rfind('.')); }
+
+void AppendCount(int64_t count, std::string* out) {
+  char digits[24];
+  const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), count);
+  out->append(digits, end);
+}
 
 void AppendLine(std::string* text, std::string_view line) {
   *text += line;
@@ -66,34 +74,60 @@ std::string_view ClipName(std::string_view key) {
   return CutBeforeLastDot(edge::LastPathElement(key));
 }
 
-std::string ListingLine(std::string_view key, int64_t count) {
+void AppendListingLine(std::string_view key, int64_t count, std::string* out) {
   static const std::string kFoldedTimes = FoldToOem(kTimesSuffix);
-  const std::string text = ListingText(key);
-  const size_t dashes = text.size() < kListingWidth ? kListingWidth - text.size() : 1;
-  std::string line = FoldToOem(text);
-  line += ' ';
-  line.append(dashes, '-');
-  line += ' ';
-  line += std::to_string(count);
-  AppendLine(&line, kFoldedTimes);
+  // The listing text is the duration text, a space and the file part, cut
+  // before its last '.': the cut falls in the file part when that has one,
+  // else in the duration text, which then loses the rest.
+  const std::string_view duration = DurationText(key);
+  std::string_view name = edge::LastPathElement(key);
+  const size_t name_dot = name.rfind('.');
+  const size_t duration_dot = duration.rfind('.');
+  std::string_view first = duration;
+  if (name_dot != std::string_view::npos) {
+    name = name.substr(0, name_dot);
+  } else if (duration_dot != std::string_view::npos) {
+    first = duration.substr(0, duration_dot);
+    name = {};
+  }
+  const bool spaced = first.size() == duration.size();
+  const size_t text_size = first.size() + (spaced ? 1 + name.size() : 0);
+  const size_t start = out->size();
+  out->append(first);
+  if (spaced) out->append(1, ' ').append(name);
+  for (size_t i = start; i < out->size(); ++i) (*out)[i] = static_cast<char>(FoldByte((*out)[i]));
+  out->append(1, ' ');
+  out->append(text_size < kListingWidth ? kListingWidth - text_size : 1, '-');
+  out->append(1, ' ');
+  AppendCount(count, out);
+  out->append(kFoldedTimes).append("\r\n");
+}
+
+void AppendReportRow(std::string_view key, int64_t count, std::string* out) {
+  out->append(kDataRowStart).append(ClipName(key));
+  out->append(kDataRowToDuration).append(DurationText(key));
+  out->append(kDataRowToCount);
+  AppendCount(count, out);
+  out->append(kDataRowEnd).append("\r\n");
+}
+
+std::string ListingLine(std::string_view key, int64_t count) {
+  std::string line;
+  AppendListingLine(key, count, &line);
   return line;
 }
 
 std::string ReportRow(std::string_view key, int64_t count) {
-  std::string row(kDataRowStart);
-  row += ClipName(key);
-  row += kDataRowToDuration;
-  row += DurationText(key);
-  row += kDataRowToCount;
-  row += std::to_string(count);
-  AppendLine(&row, kDataRowEnd);
+  std::string row;
+  AppendReportRow(key, count, &row);
   return row;
 }
 
 Failure PrintTallyListing(const ClipTally& tally, edge::OutputStream& output) {
   edge::OsError error = output.WriteLine(kListingRule);
   for (size_t i = 0; i < tally.size() && error == edge::kOk; ++i) {
-    error = output.Write(ListingLine(tally.key(i), tally.count(i)));
+    AppendListingLine(tally.key(i), tally.count(i), output.pending());
+    error = output.Appended();
   }
   return InOutFailure(error, kPlaceListing);
 }
@@ -107,7 +141,8 @@ Failure WriteAdvertisingReport(std::string_view desktop_folder, const ClipTally&
   edge::OutputStream report(&file, /*line_buffered=*/false);
   edge::OsError error = report.Write(ReportHead());
   for (size_t i = 0; i < tally.size() && error == edge::kOk; ++i) {
-    error = report.Write(ReportRow(tally.key(i), tally.count(i)));
+    AppendReportRow(tally.key(i), tally.count(i), report.pending());
+    error = report.Appended();
   }
   for (std::string_view line : {kReportTableEnd, kReportBodyEnd, kReportHtmlEnd}) {
     if (error == edge::kOk) error = report.WriteLine(line);

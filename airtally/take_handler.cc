@@ -2,6 +2,9 @@
 #include "airtally/take_handler.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "airtally/field_integer.h"
 #include "airtally/fold_to_oem.h"
@@ -10,6 +13,12 @@
 
 namespace airtally {
 namespace {
+
+namespace lanes {
+#define EDGE_LANES 16
+#include "edge/byte_lanes.h"
+#undef EDGE_LANES
+}  // namespace lanes
 
 // FindFolderMarkers tells the markers apart by their second byte.
 static_assert(kAnnouncerMarker[1] == kAdvertisingMarker[1]);
@@ -42,21 +51,32 @@ bool MarkerAt(std::string_view line, size_t at, std::string_view folded_marker) 
 FolderMarkers FindFolderMarkers(std::string_view line) {
   static const FoldedMarkers kFolded;
   FolderMarkers markers;
-  for (size_t at = 0; at + 1 < line.size(); ++at) {
-    if (line[at] != '\\') continue;
-    // The byte after the backslash tells which marker can stand here: the
-    // announcer and advertising folders begin with "_", the other two with
-    // their own letter.
-    const auto second = static_cast<char>(FoldByte(line[at + 1]));
-    if (second == kFolded.announcer[1]) {
-      markers.announcer = markers.announcer || MarkerAt(line, at, kFolded.announcer);
-      if (markers.advertising == std::string_view::npos &&
-          MarkerAt(line, at, kFolded.advertising)) {
-        markers.advertising = at;
+  // Backslashes are found sixteen bytes at a time: a take line holds few.
+  for (size_t base = 0; base < line.size(); base += lanes::kLanes) {
+    uint32_t slashes = 0;
+    if (base + lanes::kLanes <= line.size()) {
+      slashes = lanes::MaskOf(lanes::Load(line.data() + base) == lanes::Splat('\\'));
+    } else {
+      for (size_t i = base; i < line.size(); ++i)
+        slashes |= uint32_t{line[i] == '\\'} << (i - base);
+    }
+    for (; slashes != 0; slashes &= slashes - 1) {
+      const size_t at = base + std::countr_zero(slashes);
+      if (at + 1 == line.size()) break;
+      // The byte after the backslash tells which marker can stand here: the
+      // announcer and advertising folders begin with "_", the other two with
+      // their own letter.
+      const auto second = static_cast<char>(FoldByte(line[at + 1]));
+      if (second == kFolded.announcer[1]) {
+        markers.announcer = markers.announcer || MarkerAt(line, at, kFolded.announcer);
+        if (markers.advertising == std::string_view::npos &&
+            MarkerAt(line, at, kFolded.advertising)) {
+          markers.advertising = at;
+        }
+      } else if (second == kFolded.programme[1] || second == kFolded.credits[1]) {
+        markers.block_end = markers.block_end || MarkerAt(line, at, kFolded.programme) ||
+                            MarkerAt(line, at, kFolded.credits);
       }
-    } else if (second == kFolded.programme[1] || second == kFolded.credits[1]) {
-      markers.block_end = markers.block_end || MarkerAt(line, at, kFolded.programme) ||
-                          MarkerAt(line, at, kFolded.credits);
     }
   }
   return markers;

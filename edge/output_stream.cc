@@ -20,6 +20,11 @@ OsError OutputStream::WriteLine(std::string_view bytes) {
   return Write("\r\n");
 }
 
+OsError OutputStream::Appended() {
+  if (line_buffered_ || pending_.size() >= kBufferSize) return Flush();
+  return kOk;
+}
+
 OsError OutputStream::Flush() {
   if (pending_.empty()) return kOk;
   const OsError error = WriteToFile(*file_, pending_);

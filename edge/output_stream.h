@@ -25,6 +25,12 @@ class OutputStream {
   OsError WriteLine(std::string_view bytes);
   OsError Flush();
 
+  // For formatting straight into the buffer: append to the pending bytes
+  // that `pending()` gives, ending with a line end, then call Appended(),
+  // which writes as Write does.
+  std::string* pending() { return &pending_; }
+  OsError Appended();
+
  private:
   File* file_;
   bool line_buffered_;
