@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "airtally/texts.h"
+#include "edge/testing/byte_files.h"
 #include "edge/testing/cp1251.h"
 #include "edge/testing/temp_dir.h"
 
@@ -64,13 +65,9 @@ std::string KeyWithListingOf(size_t length) {
 // What PrintTallyListing writes for `tally`.
 std::string PrintedListing(const ClipTally& tally) {
   edge::test_support::TempDir dir;
-  edge::File file;
-  EXPECT_EQ(edge::kOk, edge::CreateForWriting((dir.path() / "listing").string(), &file));
-  edge::OutputStream output(&file, /*line_buffered=*/false);
-  EXPECT_FALSE(PrintTallyListing(tally, output));
-  EXPECT_EQ(edge::kOk, output.Flush());
-  EXPECT_EQ(edge::kOk, edge::CloseFile(file));
-  return dir.Read("listing");
+  edge::test_support::CapturedOutput output(dir);
+  EXPECT_FALSE(PrintTallyListing(tally, output.stream()));
+  return output.Bytes();
 }
 
 // The report file WriteAdvertisingReport leaves for `tally`.

@@ -6,6 +6,7 @@
 
 #include "airtally/fold_to_oem.h"
 #include "airtally/texts.h"
+#include "edge/testing/byte_files.h"
 #include "edge/testing/temp_dir.h"
 
 namespace airtally {
@@ -94,25 +95,21 @@ class AirtimeSummaryTest : public ::testing::Test {
 };
 
 TEST_F(AirtimeSummaryTest, PrintsTheLineThenWaitsForOneLine) {
-  dir_.Write("in.txt", "\r\nleft\r\n");
-  edge::File in_file, out_file;
-  ASSERT_EQ(edge::kOk, edge::OpenForReading(Path("in.txt"), &in_file));
-  ASSERT_EQ(edge::kOk, edge::CreateForWriting(Path("out.txt"), &out_file));
+  edge::File in_file = edge::test_support::OpenBytes(dir_, "\r\nleft\r\n");
   edge::LineReader input(&in_file);
-  edge::OutputStream output(&out_file, false);
-  ASSERT_EQ(edge::kOk, output.Write("before"));
+  edge::test_support::CapturedOutput output(dir_);
+  ASSERT_EQ(edge::kOk, output.stream().Write("before"));
 
   // "МАГ" folds to "маг" in the line.
-  EXPECT_FALSE(
-      PrintAirtimeSummary(FoldToOem("\xCC\xC0\xC3"), Totals(12, 125), output, out_file, input));
+  EXPECT_FALSE(PrintAirtimeSummary(FoldToOem("\xCC\xC0\xC3"), Totals(12, 125), output.stream(),
+                                   output.file(), input));
   std::string_view rest;
   ASSERT_EQ(edge::kOk, input.ReadLine(&rest));
   EXPECT_EQ("left", rest);
-  ASSERT_EQ(edge::kOk, edge::CloseFile(out_file));
   // Redirected output carries no colour: the bytes are exactly the text.
   EXPECT_EQ("before\r\n" + SummaryLine("\xAC\xA0\xA3", Totals(12, 125)) + "\r\n\r\n" +
                 std::string(kEnterPrompt) + "\r\n",
-            dir_.Read("out.txt"));
+            output.Bytes());
 }
 
 TEST_F(AirtimeSummaryTest, AFailedConsoleWriteIsReported) {

@@ -10,7 +10,9 @@ namespace {
 
 constexpr size_t kBlockSize = 1 << 20;
 
-uint64_t HashOf(std::string_view tail) { return std::hash<std::string_view>()(tail); }
+uint32_t HashOf(std::string_view tail) {
+  return static_cast<uint32_t>(std::hash<std::string_view>()(tail));
+}
 
 }  // namespace
 
@@ -22,12 +24,12 @@ std::string_view ClipTail(std::string_view key) {
   return key;
 }
 
-size_t ClipTally::FindSlot(std::string_view tail, uint64_t hash) const {
+size_t ClipTally::FindSlot(std::string_view tail, uint32_t hash) const {
   const size_t mask = slots_.size() - 1;
   for (size_t at = hash & mask;; at = (at + 1) & mask) {
     const Slot& slot = slots_[at];
     if (slot.entry == 0) return at;
-    if (slot.hash == hash && std::string_view(slot.tail, slot.tail_size) == tail) return at;
+    if (slot.hash == hash && ClipTail(clip_keys_[slot.entry - 1]) == tail) return at;
   }
 }
 
@@ -36,10 +38,10 @@ void ClipTally::CountClips(std::span<const std::string_view> keys) {
   // places of the next group are fetched. A small tally stays in the cache,
   // where fetching ahead would only cost.
   constexpr size_t kGroup = 8;
-  constexpr size_t kCachedSlots = 8192;
+  constexpr size_t kCachedSlots = 32768;
   struct Ahead {
     std::string_view tail;
-    uint64_t hash;
+    uint32_t hash;
   };
   Ahead ahead[2][kGroup];
   const auto look_ahead = [&](size_t first, Ahead* group) {
@@ -60,7 +62,7 @@ void ClipTally::CountClips(std::span<const std::string_view> keys) {
   }
 }
 
-void ClipTally::CountOne(std::string_view key, std::string_view tail, uint64_t hash) {
+void ClipTally::CountOne(std::string_view key, std::string_view tail, uint32_t hash) {
   if (!slots_.empty()) {
     const Slot& slot = slots_[FindSlot(tail, hash)];
     if (slot.entry != 0) {
@@ -72,10 +74,7 @@ void ClipTally::CountOne(std::string_view key, std::string_view tail, uint64_t h
   const std::string_view stored = Store(key);
   clip_keys_.push_back(stored);
   clip_counts_.push_back(1);
-  // The slot points at the stored copy, not at the key, which goes away.
-  const std::string_view stored_tail = stored.substr(stored.size() - tail.size());
-  slots_[FindSlot(tail, hash)] = {hash, stored_tail.data(), stored_tail.size(),
-                                  clip_counts_.size()};
+  slots_[FindSlot(tail, hash)] = {hash, static_cast<uint32_t>(clip_counts_.size())};
 }
 
 std::string_view ClipTally::Store(std::string_view key) {

@@ -34,19 +34,18 @@ class ClipTally {
   int64_t count(size_t i) const { return clip_counts_[i]; }
 
  private:
-  // One place of the open-addressing index. The hash is kept so that growing
-  // the index needs no tail hashed again, and the tail so that a lookup
-  // compares without visiting the entry.
+  // One place of the open-addressing index, small so that a large index
+  // costs little memory to grow into. The low half of the tail's hash is
+  // kept, so that growing the index needs no tail hashed again and a lookup
+  // compares tails only where the hashes agree.
   struct Slot {
-    uint64_t hash = 0;
-    const char* tail = nullptr;
-    size_t tail_size = 0;
-    size_t entry = 0;  // the entry's number plus one; 0 for a free place
+    uint32_t hash = 0;
+    uint32_t entry = 0;  // the entry's number plus one; 0 for a free place
   };
 
   // The place of the tail with `hash`, or the free place where it belongs.
-  size_t FindSlot(std::string_view tail, uint64_t hash) const;
-  void CountOne(std::string_view key, std::string_view tail, uint64_t hash);
+  size_t FindSlot(std::string_view tail, uint32_t hash) const;
+  void CountOne(std::string_view key, std::string_view tail, uint32_t hash);
   void Grow();
   // A lasting copy of `key`, in large blocks that never move.
   std::string_view Store(std::string_view key);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "airtally/texts.h"
+#include "edge/testing/byte_files.h"
 #include "edge/testing/temp_dir.h"
 
 namespace airtally {
@@ -13,18 +14,14 @@ class AwaitEnterTest : public ::testing::Test {
   // Waits for ENTER with `typed` as the input; returns the console text and
   // what is left of the input afterwards.
   std::string Await(std::string_view typed, Failure* failure, std::string* rest) {
-    dir_.Write("in.txt", typed);
-    edge::File in_file, out_file;
-    EXPECT_EQ(edge::kOk, edge::OpenForReading((dir_.path() / "in.txt").string(), &in_file));
-    EXPECT_EQ(edge::kOk, edge::CreateForWriting((dir_.path() / "out.txt").string(), &out_file));
+    edge::File in_file = edge::test_support::OpenBytes(dir_, typed);
     edge::LineReader input(&in_file);
-    edge::OutputStream output(&out_file, false);
-    *failure = AwaitEnter(output, input);
+    edge::test_support::CapturedOutput output(dir_);
+    *failure = AwaitEnter(output.stream(), input);
     std::string_view line;
     EXPECT_EQ(edge::kOk, input.ReadLine(&line));
     *rest = line;
-    EXPECT_EQ(edge::kOk, edge::CloseFile(out_file));
-    return dir_.Read("out.txt");
+    return output.Bytes();
   }
 
   edge::test_support::TempDir dir_;

@@ -15,19 +15,6 @@ namespace {
 
 using airtally::ClipTally;
 
-// Everything `write` puts in a scratch file through an output stream.
-template <typename Write>
-std::string Written(Write write) {
-  const std::string path = (fuzz::Scratch().path() / "listing.out").string();
-  edge::File file;
-  FUZZ_CHECK(edge::CreateForWriting(path, &file) == edge::kOk);
-  edge::OutputStream output(&file, false);
-  write(output);
-  FUZZ_CHECK(output.Flush() == edge::kOk);
-  FUZZ_CHECK(edge::CloseFile(file) == edge::kOk);
-  return fuzz::Scratch().Read("listing.out");
-}
-
 // The report file written for `tally`.
 std::string Report(const ClipTally& tally) {
   FUZZ_CHECK(!airtally::WriteAdvertisingReport(fuzz::Scratch().path().string(), tally));
@@ -80,8 +67,9 @@ void CheckListing(const ClipTally& tally) {
     expected += line.size();
     lines += line;
   }
-  const std::string listing = Written(
-      [&](edge::OutputStream& output) { FUZZ_CHECK(!airtally::PrintTallyListing(tally, output)); });
+  edge::test_support::CapturedOutput output(fuzz::Scratch(), "listing.out");
+  FUZZ_CHECK(!airtally::PrintTallyListing(tally, output.stream()));
+  const std::string listing = output.Bytes();
   FUZZ_CHECK(listing.size() == expected);
   FUZZ_CHECK(listing.ends_with(lines));
 }

@@ -21,6 +21,7 @@ class CapturedOutput {
   explicit CapturedOutput(const TempDir& dir, std::string_view name = "output");
 
   OutputStream& stream() { return stream_; }
+  File& file() { return file_; }
   // Flushes and returns everything written so far.
   std::string Bytes();
 
