@@ -10,7 +10,7 @@ import shutil
 import sys
 from pathlib import Path
 
-from pane import Pane
+from pane import Pane, report
 
 SEQUENCES = b"\x1b]0;PWNED\x07\x1b[2J"
 # ESC shows as "←", BEL as "•".
@@ -47,19 +47,10 @@ def main() -> int:
                 problems.append(f"no {shown!r} on the screen")
         if pane.title() != title:
             problems.append(f"the title changed from {title!r} to {pane.title()!r}")
-        pane.keys("Enter")
-        status = work / "status"
-        pane.wait_for("end of the program", lambda _: status.is_file() and
-                      status.read_text().endswith("\n"))
-        if status.read_text() != "0\n":
-            problems.append(f"exit status {status.read_text().strip()}")
+        problems += pane.press_enter_to_end(work / "status")
     finally:
         pane.close()
-    for problem in problems:
-        print("FAIL: " + problem)
-    if not problems:
-        print("ok   control sequences shown as glyphs, the screen and the title untouched")
-    return 1 if problems else 0
+    return report(problems, "control sequences shown as glyphs, the screen and the title untouched")
 
 
 if __name__ == "__main__":

@@ -45,6 +45,24 @@ class Pane:
         sys.exit(f"FAIL: no {what} within {WAIT_SECONDS} seconds; the pane shows:\n"
                  + self.tmux("capture-pane", "-p", "-t", self.session))
 
+    def press_enter_to_end(self, status: Path) -> list:
+        """Answers the ENTER prompt and waits until the program's exit status
+        is written to `status` by the pane's command; the problems found."""
+        self.keys("Enter")
+        self.wait_for("end of the program", lambda _: status.is_file() and
+                      status.read_text().endswith("\n"))
+        code = status.read_text().strip()
+        return [] if code == "0" else [f"exit status {code}"]
+
     def close(self) -> None:
         subprocess.run(["tmux", "-S", str(self.socket), "kill-server"], env=self.env,
                        capture_output=True, timeout=WAIT_SECONDS)
+
+
+def report(problems: list, success: str) -> int:
+    """Prints the problems, or `success` when there are none; the exit code."""
+    for problem in problems:
+        print("FAIL: " + problem)
+    if not problems:
+        print("ok   " + success)
+    return 1 if problems else 0

@@ -19,7 +19,7 @@ import shutil
 import sys
 from pathlib import Path
 
-from pane import Pane
+from pane import Pane, report
 
 sys.path.insert(0, str(Path(__file__).parent.parent / "e2e"))
 import wine  # noqa: E402
@@ -125,21 +125,13 @@ def main() -> int:
                 if not states <= expected:
                     problems.append(f"line {text!r} shows {sorted(map(str, states))}")
         record_desktop()
-        pane.keys("Enter")
-        status = work / "status"
-        pane.wait_for("end of the program", lambda _: status.is_file() and
-                      status.read_text().endswith("\n"))
-        if status.read_text() != "0\n":
-            problems.append(f"exit status {status.read_text().strip()}")
+        problems += pane.press_enter_to_end(work / "status")
         if not (work / "Desktop" / "Отчёт_Shop.xls").is_file():
             problems.append("no summary file on the Desktop")
     finally:
         pane.close()
-    for problem in problems:
-        print("FAIL: " + problem)
-    if not problems:
-        print("ok   Russian texts, the summary line bright green, the rest in the default colours")
-    return 1 if problems else 0
+    return report(problems,
+                  "Russian texts, the summary line bright green, the rest in the default colours")
 
 
 if __name__ == "__main__":
