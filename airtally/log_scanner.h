@@ -23,7 +23,7 @@ namespace airtally {
 // read again, whole, from its start. One scanner serves the whole list.
 class LogScanner {
  public:
-  static constexpr size_t kWindowSize = 256 * 1024;
+  static constexpr size_t kWindowSize = 1024 * 1024;
 
   // `state` and `console` must outlive the scanner; search-mode echoes go
   // to `console`. `window_size` and `width` are for tests.
