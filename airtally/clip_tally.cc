@@ -34,30 +34,51 @@ size_t ClipTally::FindSlot(std::string_view tail, uint32_t hash) const {
 }
 
 void ClipTally::CountClips(std::span<const std::string_view> keys) {
-  // Each tail is hashed once; while one group of keys is counted, the index
-  // places of the next group are fetched. A small tally stays in the cache,
-  // where fetching ahead would only cost.
+  // Each tail is hashed once. A lookup in a large tally waits on memory
+  // three times (the index place, the entry, the stored key), so the keys
+  // go through in groups, each a step further ahead: while one group is
+  // counted, the next has its stored keys fetched, the one after its
+  // entries and the one after that its index places. A small tally stays in
+  // the cache, where fetching ahead would only cost.
   constexpr size_t kGroup = 8;
+  constexpr size_t kStages = 4;
   constexpr size_t kCachedSlots = 32768;
   struct Ahead {
     std::string_view tail;
     uint32_t hash;
   };
-  Ahead ahead[2][kGroup];
-  const auto look_ahead = [&](size_t first, Ahead* group) {
-    for (size_t i = first; i < std::min(first + kGroup, keys.size()); ++i) {
-      const std::string_view tail = ClipTail(keys[i]);
-      group[i - first] = {tail, HashOf(tail)};
-      if (slots_.size() > kCachedSlots) {
-        __builtin_prefetch(&slots_[group[i - first].hash & (slots_.size() - 1)]);
+  Ahead ahead[kStages][kGroup];
+  const bool fetch = slots_.size() > kCachedSlots;
+  const size_t groups = (keys.size() + kGroup - 1) / kGroup;
+  for (size_t step = 0; step < groups + kStages - 1; ++step) {
+    // The group `stage` steps behind the newest one is at stage `stage`.
+    for (size_t stage = 0; stage < kStages; ++stage) {
+      if (step < stage || step - stage >= groups) continue;
+      const size_t group = step - stage;
+      Ahead* const row = ahead[group % kStages];
+      const size_t first = group * kGroup;
+      for (size_t i = first; i < std::min(first + kGroup, keys.size()); ++i) {
+        Ahead& one = row[i - first];
+        if (stage == 0) {
+          one.tail = ClipTail(keys[i]);
+          one.hash = HashOf(one.tail);
+        }
+        if (stage == kStages - 1) {
+          CountOne(keys[i], one.tail, one.hash);
+          continue;
+        }
+        if (!fetch) continue;
+        const Slot& slot = slots_[one.hash & (slots_.size() - 1)];
+        if (stage == 0) {
+          __builtin_prefetch(&slot);
+        } else if (slot.entry != 0 && stage == 1) {
+          __builtin_prefetch(&clip_keys_[slot.entry - 1]);
+          __builtin_prefetch(&clip_counts_[slot.entry - 1]);
+        } else if (slot.entry != 0) {
+          const std::string_view stored = clip_keys_[slot.entry - 1];
+          __builtin_prefetch(stored.data() + stored.size() - 1);
+        }
       }
-    }
-  };
-  if (!keys.empty()) look_ahead(0, ahead[0]);
-  for (size_t first = 0, turn = 0; first < keys.size(); first += kGroup, turn ^= 1) {
-    if (first + kGroup < keys.size()) look_ahead(first + kGroup, ahead[turn ^ 1]);
-    for (size_t i = first; i < std::min(first + kGroup, keys.size()); ++i) {
-      CountOne(keys[i], ahead[turn][i - first].tail, ahead[turn][i - first].hash);
     }
   }
 }
