@@ -16,7 +16,9 @@ std::string Handle(RunState& state, std::string_view utf8_line, Failure* failure
   edge::test_support::TempDir dir;
   edge::test_support::CapturedOutput console(dir);
   TakeHandler handler(&state, &console.stream());
-  Failure result = handler.HandleTakeLine(Cp1251(utf8_line));
+  // The handler keeps views of the line until CountKeys.
+  const std::string line = Cp1251(utf8_line);
+  Failure result = handler.HandleTakeLine(line);
   handler.CountKeys();
   if (failure)
     *failure = result;
@@ -118,7 +120,7 @@ TEST(TakeHandlerTest, BlockIsUpdatedBeforeTheTakeIsJudged) {
   EXPECT_EQ(Cp1251("\\_РЕКЛАМА\\Both.avi"), state.clip_tally.key(0));
 }
 
-TEST(TakeHandlerTest, clip_keys_) {
+TEST(TakeHandlerTest, ClipKeys) {
   const struct {
     const char* line;
     const char* key;
