@@ -6,11 +6,10 @@ shows and obeys neither: the title and the lines above stay.
     python3 control_sequences.py --exe build/airtally/airtally --work DIR
 """
 import argparse
-import shutil
 import sys
 from pathlib import Path
 
-from pane import Pane, report
+from pane import Pane, desktop_work_folder, report
 
 SEQUENCES = b"\x1b]0;PWNED\x07\x1b[2J"
 # ESC shows as "←", BEL as "•".
@@ -22,11 +21,7 @@ def main() -> int:
     parser.add_argument("--exe", required=True, type=Path)
     parser.add_argument("--work", required=True, type=Path)
     options = parser.parse_args()
-    work = options.work.resolve()
-    shutil.rmtree(work, ignore_errors=True)
-    (work / "Desktop").mkdir(parents=True)
-    (work / "config").mkdir()
-    (work / "config" / "user-dirs.dirs").write_text(f'XDG_DESKTOP_DIR="{work / "Desktop"}"\n')
+    work = desktop_work_folder(options.work)
     (work / "list.txt").write_bytes(b"day" + SEQUENCES + b".log\r\nshop.log\r\n")
     (work / "shop.log").write_bytes(
         b"10:00:00.040 Script take: Ch1 movie 00:00:10 D:\\ADS\\Shop" + SEQUENCES + b".avi\r\n")

@@ -1,6 +1,7 @@
 """One tmux pane for the terminal tests: a server with its own socket and
 configuration in a work folder, and bounded waits on what the pane shows."""
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -57,6 +58,17 @@ class Pane:
     def close(self) -> None:
         subprocess.run(["tmux", "-S", str(self.socket), "kill-server"], env=self.env,
                        capture_output=True, timeout=WAIT_SECONDS)
+
+
+def desktop_work_folder(work: Path) -> Path:
+    """Makes `work` afresh with a Desktop folder that a user-dirs file in
+    work/config names; returns it resolved."""
+    work = work.resolve()
+    shutil.rmtree(work, ignore_errors=True)
+    (work / "Desktop").mkdir(parents=True)
+    (work / "config").mkdir()
+    (work / "config" / "user-dirs.dirs").write_text(f'XDG_DESKTOP_DIR="{work / "Desktop"}"\n')
+    return work
 
 
 def report(problems: list, success: str) -> int:

@@ -15,11 +15,10 @@ own home and Desktop folder there; every wait is bounded.
 import argparse
 import re
 import shlex
-import shutil
 import sys
 from pathlib import Path
 
-from pane import Pane, report
+from pane import Pane, desktop_work_folder, report
 
 sys.path.insert(0, str(Path(__file__).parent.parent / "e2e"))
 import wine  # noqa: E402
@@ -78,11 +77,7 @@ def main() -> int:
     parser.add_argument("--wine-root", type=Path, help="run the .exe under Wine in this prefix")
     parser.add_argument("--locale", default=wine.LOCALES[0], help="Wine's locale")
     options = parser.parse_args()
-    work = options.work.resolve()
-    shutil.rmtree(work, ignore_errors=True)
-    (work / "Desktop").mkdir(parents=True)
-    (work / "config").mkdir()
-    (work / "config" / "user-dirs.dirs").write_text(f'XDG_DESKTOP_DIR="{work / "Desktop"}"\n')
+    work = desktop_work_folder(options.work)
     (work / "list.txt").write_bytes(b"shop.log\r\n")
     (work / "shop.log").write_bytes(
         b"10:00:00.040 Script take: Ch1 movie 00:00:10 D:\\ADS\\Shop.avi\r\n"
