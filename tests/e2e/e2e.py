@@ -197,6 +197,17 @@ class WineRunner:
                 case.stdout_fault, command, case.stdin, folder,
                 {**self.prefix.environment(), **case_environment(case, folder)})
             return Result(b"", stderr, code)
+        result = self.run_once(command, case, folder)
+        # Now and then, on a loaded machine, Wine ends with 1 before the
+        # program has run at all: no byte written, no file touched. Neither
+        # program ends so (each says something first), so that start is
+        # tried once more.
+        if result == Result(b"", b"", 1):
+            print(f"note {case.name}: Wine started nothing (exit 1, no output); tried again")
+            result = self.run_once(command, case, folder)
+        return result
+
+    def run_once(self, command: list, case: Case, folder: Path) -> Result:
         # Output goes to files, not pipes: a process that the program starts
         # keeps Wine's copies of its standard streams after the program has
         # ended, and the end of a pipe would wait for that process too.

@@ -15,6 +15,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 from pathlib import Path
 from typing import Optional
 
@@ -97,18 +98,29 @@ def check_locale(locale: str) -> None:
         raise SystemExit(f"the {locale} locale is missing (scripts/setup generates it)")
 
 
+def reg(prefix: WinePrefix, *args: str) -> subprocess.CompletedProcess:
+    """Runs Wine's `reg` with `args`. Now and then, on a loaded machine, Wine
+    fails to start it at all ("ShellExecuteEx" in its message); that start is
+    tried again, up to three times."""
+    for attempt in range(3):
+        done = prefix.run(["wine", "reg", *args], capture_output=True, timeout=60)
+        if b"ShellExecuteEx" not in done.stdout + done.stderr:
+            break
+        time.sleep(1)
+    return done
+
+
 def set_registry_value(prefix: WinePrefix, key: str, name: str, kind: str, data: str) -> None:
     """Sets value `name` of `key` to `data` of type `kind` (REG_SZ,
     REG_EXPAND_SZ, REG_DWORD, ... as `reg add` takes them)."""
-    done = prefix.run(["wine", "reg", "add", key, "/v", name, "/t", kind, "/d", data, "/f"],
-                      capture_output=True, timeout=60)
+    done = reg(prefix, "add", key, "/v", name, "/t", kind, "/d", data, "/f")
     if done.returncode != 0:
         raise RuntimeError(f"reg add {key} /v {name} failed: {done.stdout!r} {done.stderr!r}")
 
 
 def delete_registry_value(prefix: WinePrefix, key: str, name: str) -> None:
     """Deletes value `name` of `key`; a missing value is no error."""
-    prefix.run(["wine", "reg", "delete", key, "/v", name, "/f"], capture_output=True, timeout=60)
+    reg(prefix, "delete", key, "/v", name, "/f")
 
 
 def set_desktop_record(prefix: WinePrefix, data: Optional[str], kind: str = "REG_SZ") -> None:
