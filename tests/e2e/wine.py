@@ -99,12 +99,13 @@ def check_locale(locale: str) -> None:
 
 
 def reg(prefix: WinePrefix, *args: str) -> subprocess.CompletedProcess:
-    """Runs Wine's `reg` with `args`. Now and then, on a loaded machine, Wine
-    fails to start it at all ("ShellExecuteEx" in its message); that start is
-    tried again, up to three times."""
+    """Runs Wine's `reg` with `args`. Now and then Wine fails to start it at
+    all: it ends with an error and no output, or with a message about
+    "ShellExecuteEx". Such a start is tried again, up to three times."""
     for attempt in range(3):
         done = prefix.run(["wine", "reg", *args], capture_output=True, timeout=60)
-        if b"ShellExecuteEx" not in done.stdout + done.stderr:
+        output = done.stdout + done.stderr
+        if done.returncode == 0 or (output and b"ShellExecuteEx" not in output):
             break
         time.sleep(1)
     return done
