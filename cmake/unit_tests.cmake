@@ -13,6 +13,8 @@ if(CMAKE_CROSSCOMPILING)
   # Its customisation header comes first: the toolchain's win32 thread model
   # lacks the std::mutex that GoogleTest wants (see the header).
   target_include_directories(gtest BEFORE PUBLIC ${CMAKE_CURRENT_LIST_DIR}/googletest)
+  # The tests start under Wine through tests/tools/wine_start.py.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
 else()
   find_package(GTest REQUIRED)
 endif()
@@ -34,7 +36,9 @@ function(add_unit_tests target)
   foreach(locale ${WINE_LOCALES})
     string(REGEX REPLACE "\\..*" "" language ${locale})
     set(name unit.wine.${language}.${target})
-    add_test(NAME ${name} COMMAND ${target})
+    add_test(NAME ${name}
+      COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/tools/wine_start.py
+        $<TARGET_FILE:${target}>)
     # The environment of tests/e2e/wine.py; one test at a time in the
     # prefix, since the tests of the Desktop lookup set its registry.
     set_tests_properties(${name} PROPERTIES

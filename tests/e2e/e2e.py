@@ -198,11 +198,7 @@ class WineRunner:
                 {**self.prefix.environment(), **case_environment(case, folder)})
             return Result(b"", stderr, code)
         result = self.run_once(command, case, folder)
-        # Now and then, on a loaded machine, Wine ends with 1 before the
-        # program has run at all: no byte written, no file touched. Neither
-        # program ends so (each says something first), so that start is
-        # tried once more.
-        if result == Result(b"", b"", 1):
+        if wine.started_nothing(result.exit, result.stdout, result.stderr):
             print(f"note {case.name}: Wine started nothing (exit 1, no output); tried again")
             result = self.run_once(command, case, folder)
         return result

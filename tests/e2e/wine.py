@@ -98,14 +98,21 @@ def check_locale(locale: str) -> None:
         raise SystemExit(f"the {locale} locale is missing (scripts/setup generates it)")
 
 
+def started_nothing(returncode: int, stdout: bytes, stderr: bytes) -> bool:
+    """Whether Wine ended before the program it was to start had run at all.
+    Now and then, on a loaded machine, Wine ends with 1 and no byte of output
+    (or with a message about "ShellExecuteEx"); none of the programs tested
+    ends that way, so such a start is worth another try."""
+    output = stdout + stderr
+    return returncode != 0 and (not output or b"ShellExecuteEx" in output)
+
+
 def reg(prefix: WinePrefix, *args: str) -> subprocess.CompletedProcess:
-    """Runs Wine's `reg` with `args`. Now and then Wine fails to start it at
-    all: it ends with an error and no output, or with a message about
-    "ShellExecuteEx". Such a start is tried again, up to three times."""
+    """Runs Wine's `reg` with `args`; a start that Wine failed is tried again,
+    up to three times."""
     for attempt in range(3):
         done = prefix.run(["wine", "reg", *args], capture_output=True, timeout=60)
-        output = done.stdout + done.stderr
-        if done.returncode == 0 or (output and b"ShellExecuteEx" not in output):
+        if not started_nothing(done.returncode, done.stdout, done.stderr):
             break
         time.sleep(1)
     return done
