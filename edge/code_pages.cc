@@ -57,14 +57,10 @@ void AppendUtf8(uint32_t code_point, std::string* out) {
   }
 }
 
-std::string SingleByteToUtf8(std::string_view text, const std::array<uint16_t, 128>& upper) {
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    AppendUtf8(byte < 0x80 ? byte : upper[byte - 0x80], &out);
-  }
-  return out;
+// The character of `c` in the code page whose upper half is `upper`.
+char16_t CodePointOf(char c, const std::array<uint16_t, 128>& upper) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x80 ? byte : upper[byte - 0x80];
 }
 
 // Decodes one UTF-8 sequence at text[*pos]; false for a malformed one.
@@ -120,15 +116,17 @@ char ToCp1251(uint32_t code_point) {
 
 }  // namespace
 
-std::string Cp1251ToUtf8(std::string_view text) { return SingleByteToUtf8(text, kCp1251Upper); }
+std::string Cp1251ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char c : text) AppendUtf8(CodePointOf(c, kCp1251Upper), &out);
+  return out;
+}
 
 std::u16string Cp1251ToUtf16(std::string_view text) {
   std::u16string out;
   out.reserve(text.size());
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    out.push_back(byte < 0x80 ? byte : kCp1251Upper[byte - 0x80]);
-  }
+  for (char c : text) out.push_back(CodePointOf(c, kCp1251Upper));
   return out;
 }
 
@@ -149,7 +147,7 @@ std::string Utf16ToCp1251(std::u16string_view text) {
 char32_t Cp866ConsoleGlyph(unsigned char byte) {
   if (byte < kCp866Controls.size()) return kCp866Controls[byte];
   if (byte == 0x7F) return U'⌂';
-  return byte < 0x80 ? byte : kCp866Upper[byte - 0x80];
+  return CodePointOf(static_cast<char>(byte), kCp866Upper);
 }
 
 std::string Cp866ToUtf8(std::string_view text) {
