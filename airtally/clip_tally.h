@@ -29,18 +29,28 @@ class ClipTally {
   // The same for one key.
   void CountClip(std::string_view key) { CountClips({&key, 1}); }
 
-  size_t size() const { return clip_counts_.size(); }
-  std::string_view key(size_t i) const { return clip_keys_[i]; }
-  int64_t count(size_t i) const { return clip_counts_[i]; }
+  size_t size() const { return clips_.size(); }
+  std::string_view key(size_t i) const { return {clips_[i].key, clips_[i].key_size}; }
+  int64_t count(size_t i) const { return clips_[i].count; }
 
  private:
+  // One clip: its stored key, where the key's tail starts and its count,
+  // together, so that a lookup that finds it touches one place.
+  struct Clip {
+    const char* key;
+    size_t key_size;
+    size_t tail_start;
+    int64_t count;
+    std::string_view tail() const { return {key + tail_start, key_size - tail_start}; }
+  };
+
   // One place of the open-addressing index, small so that a large index
   // costs little memory to grow into. The low half of the tail's hash is
   // kept, so that growing the index needs no tail hashed again and a lookup
   // compares tails only where the hashes agree.
   struct Slot {
     uint32_t hash = 0;
-    uint32_t entry = 0;  // the entry's number plus one; 0 for a free place
+    uint32_t clip = 0;  // the clip's number plus one; 0 for a free place
   };
 
   // The place of the tail with `hash`, or the free place where it belongs.
@@ -48,10 +58,9 @@ class ClipTally {
   void CountOne(std::string_view key, std::string_view tail, uint32_t hash);
   void Grow();
   // A lasting copy of `key`, in large blocks that never move.
-  std::string_view Store(std::string_view key);
+  const char* Store(std::string_view key);
 
-  std::vector<std::string_view> clip_keys_;  // views of the stored copies
-  std::vector<int64_t> clip_counts_;
+  std::vector<Clip> clips_;  // in the order first seen
   std::vector<Slot> slots_;  // a power of two, at most half used
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* block_next_ = nullptr;  // the free end of the last block

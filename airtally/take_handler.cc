@@ -56,6 +56,11 @@ FolderMarkers FindFolderMarkers(std::string_view line) {
     uint32_t slashes = 0;
     if (base + lanes::kLanes <= line.size()) {
       slashes = lanes::MaskOf(lanes::Load(line.data() + base) == lanes::Splat('\\'));
+    } else if (line.size() >= lanes::kLanes) {
+      // The last sixteen bytes, less those already looked at.
+      const size_t back = line.size() - lanes::kLanes;
+      slashes =
+          lanes::MaskOf(lanes::Load(line.data() + back) == lanes::Splat('\\')) >> (base - back);
     } else {
       for (size_t i = base; i < line.size(); ++i)
         slashes |= uint32_t{line[i] == '\\'} << (i - base);

@@ -52,6 +52,9 @@ TEST(TakeHandlerTest, FindFolderMarkers) {
       {"D:\\велнор кет - титры 2", false, true, std::string_view::npos},
       {"D:\\Велнор KЕТ - Титры 2", false, false, std::string_view::npos},  // a Latin K
       {"\\\\_диктор\\\\_реклама\\", true, false, 10},
+      // Past the first sixteen bytes, in a line that ends before the next.
+      {"D:\\AIR\\ФильмыДом\\_РЕКЛАМА\\", false, false, 16},
+      {"D:\\AIR\\Фильмы\\xy\\_диктор\\", true, false, std::string_view::npos},
       {"", false, false, std::string_view::npos},
   };
   for (const auto& c : cases) {

@@ -49,9 +49,21 @@ bool IsTakeLine(std::string_view line) {
 }
 
 std::optional<size_t> FindDuration(std::string_view line) {
-  // With i the 1-based end of the field: ':' at i-2 and i-5, blank at i-8.
-  for (size_t i = line.size(); i >= 9; --i) {
-    if (line[i - 3] == ':' && line[i - 6] == ':' && line[i - 9] == ' ') return i - 1;
+  if (line.size() < 9) return std::nullopt;
+  // With j the 0-based place of the field's blank: ':' at j+3 and j+6.
+  // Sixteen places a step, from the right, then the few left at the start.
+  using namespace narrow;
+  const char* const data = line.data();
+  size_t top = line.size() - 8;  // every j below it fits the field
+  for (; top >= kLanes; top -= kLanes) {
+    const size_t base = top - kLanes;
+    const uint32_t fields =
+        MaskOf((Load(data + base) == Splat(' ')) & (Load(data + base + 3) == Splat(':')) &
+               (Load(data + base + 6) == Splat(':')));
+    if (fields != 0) return base + (31 - std::countl_zero(fields)) + 8;
+  }
+  for (size_t j = top; j-- > 0;) {
+    if (data[j] == ' ' && data[j + 3] == ':' && data[j + 6] == ':') return j + 8;
   }
   return std::nullopt;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace airtally {
 namespace {
 
@@ -51,6 +54,20 @@ TEST(TakeLineTest, FindDuration) {
       {" 1:2:3", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(c.end, FindDuration(c.line)) << c.line;
+}
+
+// Long lines are searched sixteen places at a time from the right: the
+// field is found at every place, past a field further left.
+TEST(TakeLineTest, FindDurationAtEveryPlace) {
+  for (const size_t size : {24, 40, 73}) {
+    for (size_t at = 0; at + 9 <= size; ++at) {
+      std::string line(size, 'x');
+      line.replace(at, 9, " 00:00:30");
+      if (at >= 9) line.replace(0, 9, " 11:22:33");
+      EXPECT_EQ(at + 8, FindDuration(line)) << line;
+    }
+    EXPECT_EQ(std::nullopt, FindDuration(std::string(size, ':'))) << size;
+  }
 }
 
 }  // namespace

@@ -30,9 +30,11 @@ OsError Open(std::string_view path, DWORD access, DWORD disposition, File* file)
   if (handle == INVALID_HANDLE_VALUE) return win32::LastError();
   // Windows refuses a folder without FILE_FLAG_BACKUP_SEMANTICS; make sure
   // of it on every host that claims to be Windows.
-  BY_HANDLE_FILE_INFORMATION info;
-  if (GetFileInformationByHandle(handle, &info) &&
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+  // The basic information only: the whole of it asks the volume for its
+  // serial number, which costs Wine a round trip to another process.
+  FILE_BASIC_INFO info;
+  if (GetFileInformationByHandleEx(handle, FileBasicInfo, &info, sizeof info) &&
+      (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     CloseHandle(handle);
     return kErrorAccessDenied;
   }
