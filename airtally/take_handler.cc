@@ -23,12 +23,55 @@ namespace lanes {
 // FindFolderMarkers tells the markers apart by their second byte.
 static_assert(kAnnouncerMarker[1] == kAdvertisingMarker[1]);
 
-// The folder markers as FoldToOem folds them, made once.
-struct FoldedMarkers {
-  std::string announcer = FoldToOem(kAnnouncerMarker);
-  std::string programme = FoldToOem(kProgrammeMarker);
-  std::string credits = FoldToOem(kCreditsMarker);
-  std::string advertising = FoldToOem(kAdvertisingMarker);
+// A folder marker, matched a vector at a time: at each of its first kLanes
+// places a raw byte folds to the marker's byte when it equals that place's
+// byte in one of `choices` (at most three bytes fold to any one: a capital
+// letter, its small letter and the folded byte itself when no letter has
+// it). The places after those are folded one by one.
+class MarkerLanes {
+ public:
+  explicit MarkerLanes(std::string_view raw_marker) : folded_(FoldToOem(raw_marker)) {
+    const size_t head = std::min(folded_.size(), lanes::kLanes);
+    places_ = (uint32_t{1} << head) - 1;
+    for (lanes::Lanes& choice : choices_) choice = lanes::Splat(0);
+    for (size_t i = 0; i < head; ++i) {
+      size_t found = 0;
+      for (int raw = 0; raw < 256; ++raw) {
+        if (kFoldTable[raw] != static_cast<unsigned char>(folded_[i])) continue;
+        choices_[found++][i] = static_cast<char>(raw);
+      }
+      for (; found < kChoices; ++found) choices_[found][i] = choices_[0][i];
+    }
+  }
+
+  // Whether `line` folds to the marker at `at`.
+  bool At(std::string_view line, size_t at) const {
+    if (at + lanes::kLanes > line.size()) return FoldsTo(line.substr(at, folded_.size()), folded_);
+    const lanes::Lanes raw = lanes::Load(line.data() + at);
+    const uint32_t same =
+        lanes::MaskOf((raw == choices_[0]) | (raw == choices_[1]) | (raw == choices_[2]));
+    if ((same & places_) != places_) return false;
+    if (folded_.size() <= lanes::kLanes) return true;
+    return FoldsTo(line.substr(at + lanes::kLanes, folded_.size() - lanes::kLanes),
+                   std::string_view(folded_).substr(lanes::kLanes));
+  }
+
+  // The marker's byte after its backslash, folded.
+  unsigned char second() const { return static_cast<unsigned char>(folded_[1]); }
+
+ private:
+  static constexpr size_t kChoices = 3;
+  std::string folded_;
+  lanes::Lanes choices_[kChoices];
+  uint32_t places_;
+};
+
+// The folder markers, made once.
+struct Markers {
+  MarkerLanes announcer{kAnnouncerMarker};
+  MarkerLanes programme{kProgrammeMarker};
+  MarkerLanes credits{kCreditsMarker};
+  MarkerLanes advertising{kAdvertisingMarker};
 };
 
 // Writes `text` folded, a piece at a time, without a folded copy of it all.
@@ -42,14 +85,10 @@ edge::OsError WriteFolded(std::string_view text, edge::OutputStream& output) {
   return edge::kOk;
 }
 
-bool MarkerAt(std::string_view line, size_t at, std::string_view folded_marker) {
-  return FoldsTo(line.substr(at, folded_marker.size()), folded_marker);
-}
-
 }  // namespace
 
 FolderMarkers FindFolderMarkers(std::string_view line) {
-  static const FoldedMarkers kFolded;
+  static const Markers kMarkers;
   FolderMarkers markers;
   // Backslashes are found sixteen bytes at a time: a take line holds few.
   for (size_t base = 0; base < line.size(); base += lanes::kLanes) {
@@ -71,16 +110,15 @@ FolderMarkers FindFolderMarkers(std::string_view line) {
       // The byte after the backslash tells which marker can stand here: the
       // announcer and advertising folders begin with "_", the other two with
       // their own letter.
-      const auto second = static_cast<char>(FoldByte(line[at + 1]));
-      if (second == kFolded.announcer[1]) {
-        markers.announcer = markers.announcer || MarkerAt(line, at, kFolded.announcer);
-        if (markers.advertising == std::string_view::npos &&
-            MarkerAt(line, at, kFolded.advertising)) {
+      const unsigned char second = FoldByte(line[at + 1]);
+      if (second == kMarkers.announcer.second()) {
+        markers.announcer = markers.announcer || kMarkers.announcer.At(line, at);
+        if (markers.advertising == std::string_view::npos && kMarkers.advertising.At(line, at)) {
           markers.advertising = at;
         }
-      } else if (second == kFolded.programme[1] || second == kFolded.credits[1]) {
-        markers.block_end = markers.block_end || MarkerAt(line, at, kFolded.programme) ||
-                            MarkerAt(line, at, kFolded.credits);
+      } else if (second == kMarkers.programme.second() || second == kMarkers.credits.second()) {
+        markers.block_end =
+            markers.block_end || kMarkers.programme.At(line, at) || kMarkers.credits.At(line, at);
       }
     }
   }
