@@ -100,7 +100,13 @@ void ClipTally::CountClips(std::span<const std::string_view> keys) {
     uint32_t hash;
   };
   Ahead ahead[kStages][kGroup];
-  const bool fetch = slots_.size() > kCachedSlots;
+  if (slots_.size() <= kCachedSlots) {
+    for (const std::string_view key : keys) {
+      const std::string_view tail = ClipTail(key);
+      CountOne(key, tail, HashOf(tail));
+    }
+    return;
+  }
   const size_t groups = (keys.size() + kGroup - 1) / kGroup;
   for (size_t step = 0; step < groups + kStages - 1; ++step) {
     // The group `stage` steps behind the newest one is at stage `stage`.
@@ -119,7 +125,6 @@ void ClipTally::CountClips(std::span<const std::string_view> keys) {
           CountOne(keys[i], one.tail, one.hash);
           continue;
         }
-        if (!fetch) continue;
         const Slot& slot = slots_[one.hash & (slots_.size() - 1)];
         if (stage == 0) {
           __builtin_prefetch(&slot);
