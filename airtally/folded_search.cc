@@ -2,10 +2,20 @@
 // for short texts, Knuth-Morris-Pratt for long ones.
 #include "airtally/folded_search.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "airtally/fold_to_oem.h"
 
 namespace airtally {
 namespace {
+
+namespace lanes {
+#define EDGE_LANES 16
+#include "edge/byte_lanes.h"
+#undef EDGE_LANES
+}  // namespace lanes
 
 // Up to this length the filter's worst case (every place compared to the
 // whole text) stays a small constant per byte.
@@ -15,11 +25,16 @@ constexpr size_t kShortSearch = 32;
 
 FoldedSearch::FoldedSearch(std::string_view text) : folded_(FoldToOem(text)) {
   if (folded_.empty()) return;
+  size_t firsts = 0, lasts = 0;
   for (int byte = 0; byte < 256; ++byte) {
     const unsigned char folded = FoldByte(static_cast<char>(byte));
     folds_to_first_[byte] = folded == static_cast<unsigned char>(folded_.front());
     folds_to_last_[byte] = folded == static_cast<unsigned char>(folded_.back());
+    if (folds_to_first_[byte]) first_bytes_[firsts++] = static_cast<char>(byte);
+    if (folds_to_last_[byte]) last_bytes_[lasts++] = static_cast<char>(byte);
   }
+  for (; firsts < first_bytes_.size(); ++firsts) first_bytes_[firsts] = first_bytes_[0];
+  for (; lasts < last_bytes_.size(); ++lasts) last_bytes_[lasts] = last_bytes_[0];
   if (folded_.size() <= kShortSearch) return;
   borders_.assign(folded_.size(), 0);
   for (size_t i = 1, border = 0; i < folded_.size(); ++i) {
@@ -36,7 +51,25 @@ size_t FoldedSearch::FindIn(std::string_view raw) const {
 
 size_t FoldedSearch::FindShort(std::string_view raw) const {
   const size_t last = folded_.size() - 1;
-  for (size_t at = 0; at + last < raw.size(); ++at) {
+  size_t at = 0;
+  // Sixteen places a step where the first and the last byte both fold right.
+  using lanes::Splat;
+  const lanes::Lanes first[] = {Splat(first_bytes_[0]), Splat(first_bytes_[1]),
+                                Splat(first_bytes_[2])};
+  const lanes::Lanes final[] = {Splat(last_bytes_[0]), Splat(last_bytes_[1]),
+                                Splat(last_bytes_[2])};
+  for (; at + last + lanes::kLanes <= raw.size(); at += lanes::kLanes) {
+    const lanes::Lanes head = lanes::Load(raw.data() + at);
+    const lanes::Lanes tail = lanes::Load(raw.data() + at + last);
+    for (uint32_t places =
+             lanes::MaskOf(((head == first[0]) | (head == first[1]) | (head == first[2])) &
+                           ((tail == final[0]) | (tail == final[1]) | (tail == final[2])));
+         places != 0; places &= places - 1) {
+      const size_t place = at + std::countr_zero(places);
+      if (FoldsTo(raw.substr(place, folded_.size()), folded_)) return place;
+    }
+  }
+  for (; at + last < raw.size(); ++at) {
     if (folds_to_first_[static_cast<unsigned char>(raw[at])] &&
         folds_to_last_[static_cast<unsigned char>(raw[at + last])] &&
         FoldsTo(raw.substr(at, folded_.size()), folded_)) {
