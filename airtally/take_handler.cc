@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "airtally/field_integer.h"
 #include "airtally/fold_to_oem.h"
@@ -74,15 +76,26 @@ struct Markers {
   MarkerLanes advertising{kAdvertisingMarker};
 };
 
-// Writes `text` folded, a piece at a time, without a folded copy of it all.
-edge::OsError WriteFolded(std::string_view text, edge::OutputStream& output) {
+// Writes `text` folded and a line end, a piece at a time, without a folded
+// copy of it all.
+edge::OsError WriteFoldedLine(std::string_view text, edge::OutputStream& output) {
   char piece[4096];
-  for (size_t at = 0; at < text.size(); at += sizeof piece) {
+  for (size_t at = 0;; at += sizeof piece) {
     const size_t size = std::min(sizeof piece, text.size() - at);
     for (size_t i = 0; i < size; ++i) piece[i] = static_cast<char>(FoldByte(text[at + i]));
+    if (at + size == text.size() && size + 2 <= sizeof piece) {
+      piece[size] = '\r';
+      piece[size + 1] = '\n';
+      return output.Write({piece, size + 2});
+    }
     if (edge::OsError error = output.Write({piece, size})) return error;
+    if (at + size == text.size()) return output.Write("\r\n");
   }
-  return edge::kOk;
+}
+
+// Appends the decimal digits of `value` at `out`; returns their end.
+char* AppendNumber(char* out, int64_t value) {
+  return std::to_chars(out, out + std::numeric_limits<int64_t>::digits10 + 2, value).ptr;
 }
 
 }  // namespace
@@ -150,9 +163,9 @@ Failure CountSearchedTake(std::string_view line, const FoldedSearch& search, Sea
                           edge::OutputStream& console) {
   const size_t match = search.FindIn(line);
   if (match == std::string_view::npos) return {};
-  edge::OsError error = WriteFolded(line, console);
-  if (error == edge::kOk) error = console.Write("\r\n");
-  if (Failure failure = InOutFailure(error, kPlaceTakeEcho)) return failure;
+  if (Failure failure = InOutFailure(WriteFoldedLine(line, console), kPlaceTakeEcho)) {
+    return failure;
+  }
   ++totals.airing_count;
   totals.matched_text = line.substr(match, search.folded().size());
   const auto end = FindDuration(line);
@@ -165,11 +178,22 @@ Failure CountSearchedTake(std::string_view line, const FoldedSearch& search, Sea
     if (!ParseFieldInteger(field, value)) return ConvertFailure(field, kPlaceConvert);
   }
   const int64_t take_seconds = hours * 3600 + minutes * 60 + seconds;
-  std::string seconds_line;
-  seconds_line.append(std::to_string(hours)).append(" ").append(std::to_string(minutes));
-  seconds_line.append(" ").append(std::to_string(seconds)).append("(");
-  seconds_line.append(std::to_string(take_seconds)).append(kSecondsLineEnd).append("\r\n");
-  if (Failure failure = InOutFailure(console.Write(seconds_line), kPlaceTakeEcho)) return failure;
+  // Room for four numbers of any size and the texts between them.
+  char seconds_line[128];
+  char* out = AppendNumber(seconds_line, hours);
+  *out++ = ' ';
+  out = AppendNumber(out, minutes);
+  *out++ = ' ';
+  out = AppendNumber(out, seconds);
+  *out++ = '(';
+  out = AppendNumber(out, take_seconds);
+  out = std::copy(kSecondsLineEnd.begin(), kSecondsLineEnd.end(), out);
+  *out++ = '\r';
+  *out++ = '\n';
+  if (Failure failure =
+          InOutFailure(console.Write({seconds_line, size_t(out - seconds_line)}), kPlaceTakeEcho)) {
+    return failure;
+  }
   totals.total_seconds += take_seconds;
   totals.last_duration = line.substr(*end - 7, 8);
   return {};
