@@ -126,7 +126,11 @@ inline BlockFind NextInBlock(std::string_view block, size_t from) {
     std::string_view line(data + start, end - start);
     if (careful) return {BlockFind::Kind::kCarefulLine, line, next};
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (FindMark(line, kMovieMark, 0) != std::string_view::npos) {
+    // The movie mark cannot overlap the take mark: look after it first.
+    const size_t take_end = event + kTakeMark.size() - start;
+    if (FindMark(line, kMovieMark, take_end) != std::string_view::npos ||
+        FindMark(line.substr(0, take_end - kTakeMark.size()), kMovieMark, 0) !=
+            std::string_view::npos) {
       return {BlockFind::Kind::kTakeLine, line, next};
     }
     at = from = next;
