@@ -8,7 +8,8 @@ between runs), warms the page cache and measures, all in one run:
   - advertising mode and search mode against `rg -j1 -F -c 'Script take:'`
     and `grep -F -c 'Script take:'` over a corpus of the given size with 100
     distinct clips;
-  - the Windows build under Wine over the same corpus, Wine's start included;
+  - the Windows build under Wine over the same corpus, Wine's start included,
+    and over an empty list (Wine's start and the program's own alone);
   - advertising mode with 100 and with 100,000 distinct clips;
   - a long line followed by many lines with a lone CR, against the same
     log without the CRs;
@@ -172,7 +173,11 @@ def main() -> int:
 
     times = hyperfine({"rg 100": RG, "grep 100": GREP, "advertising 100": advertising,
                        "search 100": searching}, few, env, options.runs, folder / "few.json")
-    times.update(hyperfine({"wine advertising 100": f"wine {windows} list.txt < answers > wine.out",
+    # Wine's start and the program's own with nothing to read: the part of
+    # the Wine run that no speed of the scan can change.
+    (few / "empty.txt").write_bytes(b"")
+    times.update(hyperfine({"wine empty list": f"wine {windows} empty.txt < answers > wine.out",
+                            "wine advertising 100": f"wine {windows} list.txt < answers > wine.out",
                             "wine search 100":
                             f"wine {windows} list.txt '{search}' < answers > wine.out"},
                            few, wine_env, options.runs, folder / "wine.json"))
@@ -203,6 +208,8 @@ def main() -> int:
     row("Windows build under Wine, advertising / native", "wine advertising 100",
         "advertising 100")
     row("Windows build under Wine, search / native", "wine search 100", "search 100")
+    row("  of it: Wine's start, an empty list / native advertising", "wine empty list",
+        "advertising 100")
     row(f"rg -j1 -F -c, {options.size}, 100000 clips", "rg 100000", "rg 100000")
     row("airtally advertising, 100000 clips / rg", "advertising 100000", "rg 100000")
     row("airtally advertising, 100000 / 100 clips", "advertising 100000", "advertising 100")
