@@ -20,6 +20,11 @@ TEST(ClipTallyTest, Tail) {
   EXPECT_EQ("\\Shop.avi", ClipTail("00:00:30 D:\\Ads\\_X\\Shop.avi"));
   EXPECT_EQ("00:00:30", ClipTail("00:00:30"));
   EXPECT_EQ("\\", ClipTail("a\\"));
+  // Keys are searched sixteen bytes at a time from the end.
+  EXPECT_EQ("\\A long clip name 2024.avi", ClipTail("00:00:30 D:\\x\\A long clip name 2024.avi"));
+  EXPECT_EQ("\\0123456789abcde", ClipTail("\\0123456789abcde"));
+  EXPECT_EQ("\\0123456789abcdef", ClipTail("x\\0123456789abcdef"));
+  EXPECT_EQ("0123456789abcdef0123456789abcdef", ClipTail("0123456789abcdef0123456789abcdef"));
 }
 
 TEST(ClipTallyTest, CountsByTailKeepingTheFirstKey) {
