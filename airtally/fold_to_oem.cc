@@ -30,6 +30,29 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 
 constexpr std::array<unsigned char, 256> kFoldTable = MakeFoldTable();
 
+// RawBytesFoldingTo has room for three.
+constexpr bool AtMostThreeFoldToOne() {
+  for (int folded = 0; folded < 256; ++folded) {
+    int raw_bytes = 0;
+    for (int raw = 0; raw < 256; ++raw) raw_bytes += kFoldTable[raw] == folded;
+    if (raw_bytes > 3) return false;
+  }
+  return true;
+}
+static_assert(AtMostThreeFoldToOne());
+
+std::array<char, 3> RawBytesFoldingTo(char folded) {
+  std::array<char, 3> raw_bytes{};
+  size_t found = 0;
+  for (int raw = 0; raw < 256; ++raw) {
+    if (kFoldTable[raw] == static_cast<unsigned char>(folded)) {
+      raw_bytes[found++] = static_cast<char>(raw);
+    }
+  }
+  for (; found < raw_bytes.size(); ++found) raw_bytes[found] = raw_bytes[0];
+  return raw_bytes;
+}
+
 void FoldToOemInto(std::string_view text, std::string* folded) {
   folded->resize(text.size());
   for (size_t i = 0; i < text.size(); ++i) {

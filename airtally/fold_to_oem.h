@@ -23,6 +23,12 @@ extern const std::array<unsigned char, 256> kFoldTable;
 // The folding of one byte.
 inline unsigned char FoldByte(char byte) { return kFoldTable[static_cast<unsigned char>(byte)]; }
 
+// The raw bytes that fold to the folded byte `folded`: at most three (a
+// capital letter, its small letter and the folded byte itself where no
+// letter has it), the first repeated to fill the three. For vector filters
+// that compare raw text against each of them.
+std::array<char, 3> RawBytesFoldingTo(char folded);
+
 // Whether `text` folds to `folded`, without folding it whole: for testing a
 // folded marker at one place of a raw line.
 inline bool FoldsTo(std::string_view text, std::string_view folded) {

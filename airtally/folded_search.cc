@@ -25,16 +25,13 @@ constexpr size_t kShortSearch = 32;
 
 FoldedSearch::FoldedSearch(std::string_view text) : folded_(FoldToOem(text)) {
   if (folded_.empty()) return;
-  size_t firsts = 0, lasts = 0;
   for (int byte = 0; byte < 256; ++byte) {
     const unsigned char folded = FoldByte(static_cast<char>(byte));
     folds_to_first_[byte] = folded == static_cast<unsigned char>(folded_.front());
     folds_to_last_[byte] = folded == static_cast<unsigned char>(folded_.back());
-    if (folds_to_first_[byte]) first_bytes_[firsts++] = static_cast<char>(byte);
-    if (folds_to_last_[byte]) last_bytes_[lasts++] = static_cast<char>(byte);
   }
-  for (; firsts < first_bytes_.size(); ++firsts) first_bytes_[firsts] = first_bytes_[0];
-  for (; lasts < last_bytes_.size(); ++lasts) last_bytes_[lasts] = last_bytes_[0];
+  first_bytes_ = RawBytesFoldingTo(folded_.front());
+  last_bytes_ = RawBytesFoldingTo(folded_.back());
   if (folded_.size() <= kShortSearch) return;
   borders_.assign(folded_.size(), 0);
   for (size_t i = 1, border = 0; i < folded_.size(); ++i) {

@@ -32,9 +32,7 @@ class FoldedSearch {
   // Which raw bytes fold to the first and to the last folded byte.
   std::array<bool, 256> folds_to_first_{};
   std::array<bool, 256> folds_to_last_{};
-  // The same as lists for the vector filter: at most three raw bytes fold
-  // to any one (a capital, its small letter and the folded byte itself),
-  // repeated to fill the list.
+  // The same as lists, for the vector filter.
   std::array<char, 3> first_bytes_{};
   std::array<char, 3> last_bytes_{};
   // For long texts, the length of the longest proper border of every prefix

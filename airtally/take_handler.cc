@@ -2,6 +2,7 @@
 #include "airtally/take_handler.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -27,9 +28,8 @@ static_assert(kAnnouncerMarker[1] == kAdvertisingMarker[1]);
 
 // A folder marker, matched a vector at a time: at each of its first kLanes
 // places a raw byte folds to the marker's byte when it equals that place's
-// byte in one of `choices` (at most three bytes fold to any one: a capital
-// letter, its small letter and the folded byte itself when no letter has
-// it). The places after those are folded one by one.
+// byte in one of `choices_` (RawBytesFoldingTo). The places after those are
+// folded one by one.
 class MarkerLanes {
  public:
   explicit MarkerLanes(std::string_view raw_marker) : folded_(FoldToOem(raw_marker)) {
@@ -37,12 +37,8 @@ class MarkerLanes {
     places_ = (uint32_t{1} << head) - 1;
     for (lanes::Lanes& choice : choices_) choice = lanes::Splat(0);
     for (size_t i = 0; i < head; ++i) {
-      size_t found = 0;
-      for (int raw = 0; raw < 256; ++raw) {
-        if (kFoldTable[raw] != static_cast<unsigned char>(folded_[i])) continue;
-        choices_[found++][i] = static_cast<char>(raw);
-      }
-      for (; found < kChoices; ++found) choices_[found][i] = choices_[0][i];
+      const std::array<char, kChoices> raw_bytes = RawBytesFoldingTo(folded_[i]);
+      for (size_t k = 0; k < kChoices; ++k) choices_[k][i] = raw_bytes[k];
     }
   }
 
