@@ -95,7 +95,7 @@ void AppendListingLine(std::string_view key, int64_t count, std::string* out) {
   const size_t start = out->size();
   out->append(first);
   if (spaced) out->append(1, ' ').append(name);
-  for (size_t i = start; i < out->size(); ++i) (*out)[i] = static_cast<char>(FoldByte((*out)[i]));
+  FoldBytes(out->data() + start, out->size() - start, out->data() + start);
   out->append(1, ' ');
   out->append(text_size < kListingWidth ? kListingWidth - text_size : 1, '-');
   out->append(1, ' ');

@@ -14,8 +14,8 @@ namespace airtally {
 // Folding folded text again is not the same: fold raw text only.
 std::string FoldToOem(std::string_view text);
 
-// The same into a reused buffer, for the scan's hot path.
-void FoldToOemInto(std::string_view text, std::string* folded);
+// The same for `size` bytes at `raw`, into `folded`, which may be `raw`.
+void FoldBytes(const char* raw, size_t size, char* folded);
 
 // The folding of every byte value.
 extern const std::array<unsigned char, 256> kFoldTable;

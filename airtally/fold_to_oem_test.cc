@@ -30,6 +30,22 @@ TEST(FoldToOemTest, OtherBytesStay) {
   EXPECT_EQ("ABC abc 12:30 \\_-", FoldToOem("ABC abc 12:30 \\_-"));
 }
 
+// Long texts are folded sixteen bytes at a time: every byte value, at every
+// place of a step, folds as the table says.
+TEST(FoldToOemTest, EveryByteFoldsAsTheTableSaysAtEveryPlace) {
+  for (size_t offset = 0; offset < 16; ++offset) {
+    std::string text(offset, 'x');
+    for (int b = 0; b < 256; ++b) text.push_back(static_cast<char>(b));
+    const std::string folded = FoldToOem(text);
+    ASSERT_EQ(text.size(), folded.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+      ASSERT_EQ(kFoldTable[static_cast<unsigned char>(text[i])],
+                static_cast<unsigned char>(folded[i]))
+          << offset << " " << i;
+    }
+  }
+}
+
 TEST(FoldToOemTest, MarkerMatchesInAnyCase) {
   // \_реклама\ and \_РеКлАмА\ written in Windows-1251.
   EXPECT_EQ(FoldToOem(kAdvertisingMarker), FoldToOem("\\_\xF0\xE5\xEA\xEB\xE0\xEC\xE0\\"));

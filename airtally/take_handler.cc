@@ -78,7 +78,7 @@ edge::OsError WriteFoldedLine(std::string_view text, edge::OutputStream& output)
   char piece[4096];
   for (size_t at = 0;; at += sizeof piece) {
     const size_t size = std::min(sizeof piece, text.size() - at);
-    for (size_t i = 0; i < size; ++i) piece[i] = static_cast<char>(FoldByte(text[at + i]));
+    FoldBytes(text.data() + at, size, piece);
     if (at + size == text.size() && size + 2 <= sizeof piece) {
       piece[size] = '\r';
       piece[size + 1] = '\n';
