@@ -2,6 +2,7 @@
 // for short texts, Knuth-Morris-Pratt for long ones.
 #include "airtally/folded_search.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,10 @@ namespace lanes {
 #undef EDGE_LANES
 }  // namespace lanes
 
+bool OneOf(char byte, const std::array<char, 3>& bytes) {
+  return byte == bytes[0] || byte == bytes[1] || byte == bytes[2];
+}
+
 // Up to this length the filter's worst case (every place compared to the
 // whole text) stays a small constant per byte.
 constexpr size_t kShortSearch = 32;
@@ -25,11 +30,6 @@ constexpr size_t kShortSearch = 32;
 
 FoldedSearch::FoldedSearch(std::string_view text) : folded_(FoldToOem(text)) {
   if (folded_.empty()) return;
-  for (int byte = 0; byte < 256; ++byte) {
-    const unsigned char folded = FoldByte(static_cast<char>(byte));
-    folds_to_first_[byte] = folded == static_cast<unsigned char>(folded_.front());
-    folds_to_last_[byte] = folded == static_cast<unsigned char>(folded_.back());
-  }
   first_bytes_ = RawBytesFoldingTo(folded_.front());
   last_bytes_ = RawBytesFoldingTo(folded_.back());
   if (folded_.size() <= kShortSearch) return;
@@ -67,8 +67,7 @@ size_t FoldedSearch::FindShort(std::string_view raw) const {
     }
   }
   for (; at + last < raw.size(); ++at) {
-    if (folds_to_first_[static_cast<unsigned char>(raw[at])] &&
-        folds_to_last_[static_cast<unsigned char>(raw[at + last])] &&
+    if (OneOf(raw[at], first_bytes_) && OneOf(raw[at + last], last_bytes_) &&
         FoldsTo(raw.substr(at, folded_.size()), folded_)) {
       return at;
     }

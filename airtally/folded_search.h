@@ -29,10 +29,7 @@ class FoldedSearch {
   size_t FindLong(std::string_view raw) const;
 
   std::string folded_;
-  // Which raw bytes fold to the first and to the last folded byte.
-  std::array<bool, 256> folds_to_first_{};
-  std::array<bool, 256> folds_to_last_{};
-  // The same as lists, for the vector filter.
+  // The raw bytes that fold to the first and to the last folded byte.
   std::array<char, 3> first_bytes_{};
   std::array<char, 3> last_bytes_{};
   // For long texts, the length of the longest proper border of every prefix
