@@ -32,6 +32,10 @@ FoldedSearch::FoldedSearch(std::string_view text) : folded_(FoldToOem(text)) {
   if (folded_.empty()) return;
   first_bytes_ = RawBytesFoldingTo(folded_.front());
   last_bytes_ = RawBytesFoldingTo(folded_.back());
+  for (size_t i = 0; i < first_lanes_.size(); ++i) {
+    first_lanes_[i] = first_bytes_[i / kFilterLanes];
+    last_lanes_[i] = last_bytes_[i / kFilterLanes];
+  }
   if (folded_.size() <= kShortSearch) return;
   borders_.assign(folded_.size(), 0);
   for (size_t i = 1, border = 0; i < folded_.size(); ++i) {
@@ -50,11 +54,12 @@ size_t FoldedSearch::FindShort(std::string_view raw) const {
   const size_t last = folded_.size() - 1;
   size_t at = 0;
   // Sixteen places a step where the first and the last byte both fold right.
-  using lanes::Splat;
-  const lanes::Lanes first[] = {Splat(first_bytes_[0]), Splat(first_bytes_[1]),
-                                Splat(first_bytes_[2])};
-  const lanes::Lanes final[] = {Splat(last_bytes_[0]), Splat(last_bytes_[1]),
-                                Splat(last_bytes_[2])};
+  static_assert(kFilterLanes == lanes::kLanes);
+  using lanes::Load;
+  const lanes::Lanes first[] = {Load(&first_lanes_[0]), Load(&first_lanes_[kFilterLanes]),
+                                Load(&first_lanes_[2 * kFilterLanes])};
+  const lanes::Lanes final[] = {Load(&last_lanes_[0]), Load(&last_lanes_[kFilterLanes]),
+                                Load(&last_lanes_[2 * kFilterLanes])};
   for (; at + last + lanes::kLanes <= raw.size(); at += lanes::kLanes) {
     const lanes::Lanes head = lanes::Load(raw.data() + at);
     const lanes::Lanes tail = lanes::Load(raw.data() + at + last);
