@@ -5,14 +5,12 @@
 #include <bit>
 #include <cstring>
 
+#include "edge/narrow_lanes.h"
+
 namespace airtally {
 namespace {
 
-namespace lanes {
-#define EDGE_LANES 16
-#include "edge/byte_lanes.h"
-#undef EDGE_LANES
-}  // namespace lanes
+namespace lanes = edge::narrow_lanes;
 
 constexpr size_t kBlockSize = 1 << 20;
 

@@ -8,15 +8,12 @@
 #include <cstring>
 
 #include "airtally/fold_to_oem.h"
+#include "edge/narrow_lanes.h"
 
 namespace airtally {
 namespace {
 
-namespace lanes {
-#define EDGE_LANES 16
-#include "edge/byte_lanes.h"
-#undef EDGE_LANES
-}  // namespace lanes
+namespace lanes = edge::narrow_lanes;
 
 bool OneOf(char byte, const std::array<char, 3>& bytes) {
   return byte == bytes[0] || byte == bytes[1] || byte == bytes[2];

@@ -13,15 +13,12 @@
 #include "airtally/fold_to_oem.h"
 #include "airtally/take_line.h"
 #include "airtally/texts.h"
+#include "edge/narrow_lanes.h"
 
 namespace airtally {
 namespace {
 
-namespace lanes {
-#define EDGE_LANES 16
-#include "edge/byte_lanes.h"
-#undef EDGE_LANES
-}  // namespace lanes
+namespace lanes = edge::narrow_lanes;
 
 // FindFolderMarkers tells the markers apart by their second byte.
 static_assert(kAnnouncerMarker[1] == kAdvertisingMarker[1]);

@@ -2,7 +2,8 @@
 // included once for each width by a file that scans text, inside a
 // namespace of its own, after defining EDGE_LANES as 16 or 32. The 32-byte
 // lanes go between EDGE_WIDE_VECTORS_BEGIN and _END (edge/vector_width.h).
-// Needs <bit>, <cstdint> and <cstring>.
+// Needs <bit>, <cstdint> and <cstring>. Scans that need no width chosen at
+// run time use the 16-byte lanes of edge/narrow_lanes.h instead.
 //
 // No include guard: each inclusion makes the lanes of its own width.
 

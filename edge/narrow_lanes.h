@@ -1,0 +1,14 @@
+// Byte lanes of 16 bytes, which every x86-64 processor has: for the short
+// scans that need no width chosen at run time.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace edge::narrow_lanes {
+#define EDGE_LANES 16
+#include "edge/byte_lanes.h"
+#undef EDGE_LANES
+}  // namespace edge::narrow_lanes
