@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstring>
 
 #include "edge/narrow_lanes.h"
@@ -18,27 +19,6 @@ uint64_t Word(const char* at) {
   uint64_t word;
   std::memcpy(&word, at, sizeof word);
   return word;
-}
-
-// A hash of the tail's bytes, eight at a time; the last eight overlap the
-// ones before when the size is no multiple of eight. Inline, because the
-// tails are short and a library call would cost as much as the hashing.
-uint32_t HashOf(std::string_view tail) {
-  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
-  uint64_t hash = tail.size() * kMultiplier;
-  const auto mix = [&hash](uint64_t word) {
-    hash = (hash ^ word) * kMultiplier;
-    hash ^= hash >> 32;
-  };
-  if (tail.size() >= 8) {
-    for (size_t at = 0; at + 8 < tail.size(); at += 8) mix(Word(tail.data() + at));
-    mix(Word(tail.data() + tail.size() - 8));
-  } else {
-    uint64_t word = 0;
-    for (size_t i = 0; i < tail.size(); ++i) word |= uint64_t{uint8_t(tail[i])} << (8 * i);
-    mix(word);
-  }
-  return static_cast<uint32_t>(hash);
 }
 
 // Whether two tails of the same size are equal, eight bytes at a time.
@@ -72,6 +52,38 @@ std::string_view ClipTail(std::string_view key) {
   return key;
 }
 
+ClipTally::ClipTally() {
+  // The clock and where this run's stack lies: no two runs alike, and
+  // nothing a list of names can be built against.
+  const int local = 0;
+  seed_ = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+          reinterpret_cast<uintptr_t>(&local);
+}
+
+// A hash of the tail's bytes, eight at a time, from the seed; the last eight
+// overlap the ones before when the size is no multiple of eight. Each step
+// is a bijection of the state, so two tails of one size collide only in the
+// 32 bits kept, which the seed moves. Inline, because the tails are short
+// and a library call would cost as much as the hashing.
+uint32_t ClipTally::HashOf(std::string_view tail) const {
+  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+  uint64_t hash = (seed_ ^ tail.size()) * kMultiplier;
+  const auto mix = [&hash](uint64_t word) {
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 29;
+  };
+  if (tail.size() >= 8) {
+    for (size_t at = 0; at + 8 < tail.size(); at += 8) mix(Word(tail.data() + at));
+    mix(Word(tail.data() + tail.size() - 8));
+  } else {
+    uint64_t word = 0;
+    for (size_t i = 0; i < tail.size(); ++i) word |= uint64_t{uint8_t(tail[i])} << (8 * i);
+    mix(word);
+  }
+  // The high half of a last product, which every bit of the state moves.
+  return static_cast<uint32_t>(((hash ^ seed_) * kMultiplier) >> 32);
+}
+
 size_t ClipTally::FindSlot(std::string_view tail, uint32_t hash) const {
   const size_t mask = slots_.size() - 1;
   for (size_t at = hash & mask;; at = (at + 1) & mask) {
@@ -83,61 +95,9 @@ size_t ClipTally::FindSlot(std::string_view tail, uint32_t hash) const {
   }
 }
 
-void ClipTally::CountClips(std::span<const std::string_view> keys) {
-  // Each tail is hashed once. A lookup in a large tally waits on memory
-  // three times (the index place, the clip, its stored key), so the keys go
-  // through in groups, each a step further ahead: while one group is
-  // counted, the next has its stored keys fetched, the one after its clips
-  // and the one after that its index places. A small tally stays in the
-  // cache, where fetching ahead would only cost.
-  constexpr size_t kGroup = 16;
-  constexpr size_t kStages = 4;
-  constexpr size_t kCachedSlots = 32768;
-  struct Ahead {
-    std::string_view tail;
-    uint32_t hash;
-  };
-  Ahead ahead[kStages][kGroup];
-  if (slots_.size() <= kCachedSlots) {
-    for (const std::string_view key : keys) {
-      const std::string_view tail = ClipTail(key);
-      CountOne(key, tail, HashOf(tail));
-    }
-    return;
-  }
-  const size_t groups = (keys.size() + kGroup - 1) / kGroup;
-  for (size_t step = 0; step < groups + kStages - 1; ++step) {
-    // The group `stage` steps behind the newest one is at stage `stage`.
-    for (size_t stage = 0; stage < kStages; ++stage) {
-      if (step < stage || step - stage >= groups) continue;
-      const size_t group = step - stage;
-      Ahead* const row = ahead[group % kStages];
-      const size_t first = group * kGroup;
-      for (size_t i = first; i < std::min(first + kGroup, keys.size()); ++i) {
-        Ahead& one = row[i - first];
-        if (stage == 0) {
-          one.tail = ClipTail(keys[i]);
-          one.hash = HashOf(one.tail);
-        }
-        if (stage == kStages - 1) {
-          CountOne(keys[i], one.tail, one.hash);
-          continue;
-        }
-        const Slot& slot = slots_[one.hash & (slots_.size() - 1)];
-        if (stage == 0) {
-          __builtin_prefetch(&slot);
-        } else if (slot.clip != 0 && stage == 1) {
-          __builtin_prefetch(&clips_[slot.clip - 1]);
-        } else if (slot.clip != 0) {
-          const Clip& clip = clips_[slot.clip - 1];
-          __builtin_prefetch(clip.key + clip.key_size - 1);
-        }
-      }
-    }
-  }
-}
-
-void ClipTally::CountOne(std::string_view key, std::string_view tail, uint32_t hash) {
+void ClipTally::CountClip(std::string_view key) {
+  const std::string_view tail = ClipTail(key);
+  const uint32_t hash = HashOf(tail);
   if (!slots_.empty()) {
     const Slot& slot = slots_[FindSlot(tail, hash)];
     if (slot.clip != 0) {

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,17 +16,19 @@ std::string_view ClipTail(std::string_view key);
 // The clips in the order they were first seen, each with the key of its first
 // counted airing and its number of airings. Keys are matched by their tails,
 // in full and case-sensitively. A lookup costs the same however many clips
-// there are: the entries are indexed by a hash of their tails.
+// there are: the entries are indexed by a hash of their tails, seeded anew
+// for each tally so that no list of names chosen in advance can make many
+// tails share a hash. The seed changes where entries sit in the index, never
+// what the tally holds or its order.
 class ClipTally {
  public:
-  // Counts one airing of each key of `keys`, in order: adds 1 to the count
-  // of the entry whose tail equals the key's tail, or appends the key as a
-  // new entry counted once. A batch lets the tally look its entries up
-  // ahead, so that a large tally waits less on memory.
-  void CountClips(std::span<const std::string_view> keys);
+  ClipTally();
+  // For tests: a tally with a hash seed of their choosing.
+  explicit ClipTally(uint64_t seed) : seed_(seed) {}
 
-  // The same for one key.
-  void CountClip(std::string_view key) { CountClips({&key, 1}); }
+  // Counts one airing of `key`: adds 1 to the count of the entry whose tail
+  // equals the key's tail, or appends the key as a new entry counted once.
+  void CountClip(std::string_view key);
 
   size_t size() const { return clips_.size(); }
   std::string_view key(size_t i) const { return {clips_[i].key, clips_[i].key_size}; }
@@ -53,13 +54,14 @@ class ClipTally {
     uint32_t clip = 0;  // the clip's number plus one; 0 for a free place
   };
 
+  uint32_t HashOf(std::string_view tail) const;
   // The place of the tail with `hash`, or the free place where it belongs.
   size_t FindSlot(std::string_view tail, uint32_t hash) const;
-  void CountOne(std::string_view key, std::string_view tail, uint32_t hash);
   void Grow();
   // A lasting copy of `key`, in large blocks that never move.
   const char* Store(std::string_view key);
 
+  uint64_t seed_;
   std::vector<Clip> clips_;  // in the order first seen
   std::vector<Slot> slots_;  // a power of two, at most half used
   std::vector<std::unique_ptr<char[]>> blocks_;

@@ -47,20 +47,20 @@ TEST(ClipTallyTest, KeysEndingInBackslashAreOneClip) {
   EXPECT_EQ("a\\ = 2\n", Tally({"a\\", "b\\"}));
 }
 
-TEST(ClipTallyTest, BatchesKeepFirstSeenOrderOverManyClips) {
-  ClipTally tally;
-  tally.CountClip("\\first");
-  // Enough clips that the tally looks its entries up ahead.
-  std::vector<std::string> keys;
-  for (int i = 0; i < 20000; ++i) keys.push_back("\\c" + std::to_string(i % 10000));
-  keys.push_back("x\\c42");
-  keys.push_back("\\first");
-  tally.CountClips(std::vector<std::string_view>(keys.begin(), keys.end()));
-  ASSERT_EQ(10001u, tally.size());
-  EXPECT_EQ("\\c42", tally.key(43));
-  EXPECT_EQ(3, tally.count(43));
-  EXPECT_EQ(2, tally.count(0));
-  EXPECT_EQ(2, tally.count(10000));
+TEST(ClipTallyTest, KeepsFirstSeenOrderOverManyClipsWhateverTheSeed) {
+  for (uint64_t seed : {uint64_t{0}, uint64_t{1}, ~uint64_t{0}}) {
+    SCOPED_TRACE(seed);
+    ClipTally tally(seed);
+    tally.CountClip("\\first");
+    for (int i = 0; i < 20000; ++i) tally.CountClip("\\c" + std::to_string(i % 10000));
+    tally.CountClip("x\\c42");
+    tally.CountClip("\\first");
+    ASSERT_EQ(10001u, tally.size());
+    EXPECT_EQ("\\c42", tally.key(43));
+    EXPECT_EQ(3, tally.count(43));
+    EXPECT_EQ(2, tally.count(0));
+    EXPECT_EQ(2, tally.count(10000));
+  }
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include "airtally/log_scanner.h"
 #include "airtally/take_line.h"
 #include "airtally/texts.h"
+#include "edge/read_ahead.h"
 
 namespace airtally {
 
 Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream& console) {
   LogScanner scanner(state, console);
+  edge::ReadAhead reader;
   for (bool first_line = true;; first_line = false) {
     bool at_end = false;
     if (Failure failure = InOutFailure(list.AtEnd(&at_end), kPlaceReadList)) return failure;
@@ -26,7 +28,10 @@ Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream&
     edge::File log;
     // A log that cannot be opened is skipped without a word.
     if (edge::OpenForReading(path, &log) != edge::kOk) continue;
-    if (Failure failure = scanner.Scan(log)) return failure;
+    reader.Start(&log);
+    const Failure scanned = scanner.Scan(reader);
+    reader.Stop();
+    if (scanned) return scanned;
     if (Failure failure = InOutFailure(edge::CloseFile(log), kPlaceCloseLog)) return failure;
   }
 }

@@ -1,13 +1,11 @@
-// The windowed scan of one log: whole lines are searched a block at a time,
-// careful lines rewritten by the reader's rules, and a line longer than the
-// window followed piece by piece.
+// The scan of one log, block by block.
 #include "airtally/log_scanner.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "airtally/take_line.h"
 #include "airtally/texts.h"
-#include "edge/line_reader.h"
+#include "edge/text_rules.h"
 
 namespace airtally {
 namespace {
@@ -16,138 +14,146 @@ namespace {
 // that a mark split between two pieces is still found.
 constexpr size_t kSeam = std::max(kTakeMark.size(), kMovieMark.size()) - 1;
 
+// The first LF of `bytes` from `from` on, or its size.
+size_t LineEnd(std::string_view bytes, size_t from = 0) {
+  const size_t end = bytes.find('\n', from);
+  return end == std::string_view::npos ? bytes.size() : end;
+}
+
 }  // namespace
 
-LogScanner::LogScanner(RunState& state, edge::OutputStream& console, size_t window_size,
+LogScanner::LogScanner(RunState& state, edge::OutputStream& console, size_t long_line,
                        edge::VectorWidth width)
-    : handler_(&state, &console), search_(width), window_(window_size) {}
+    : handler_(&state, &console), search_(width), long_line_(long_line) {}
 
-edge::OsError LogScanner::Fill(edge::File& log) {
-  if (begin_ > 0) {
-    std::memmove(window_.data(), window_.data() + begin_, end_ - begin_);
-    window_offset_ += begin_;
-    end_ -= begin_;
-    begin_ = 0;
-  }
-  if (at_eof_ || end_ == window_.size()) return edge::kOk;
-  size_t count = 0;
-  if (edge::OsError error =
-          edge::ReadFromFile(log, window_.data() + end_, window_.size() - end_, &count)) {
-    return error;
-  }
-  end_ += count;
-  at_eof_ = count == 0;
-  return edge::kOk;
-}
-
-Failure LogScanner::Scan(edge::File& log) {
-  begin_ = end_ = 0;
-  window_offset_ = 0;
-  at_eof_ = false;
+Failure LogScanner::Scan(edge::BlockSource& log) {
+  offset_ = 0;
+  partial_.clear();
+  long_ = LongLine{};
   for (;;) {
-    if (Failure failure = InOutFailure(Fill(log), kPlaceReadLog)) return failure;
-    if (at_eof_ && begin_ == end_) return {};
-    const size_t whole = at_eof_ ? end_ - begin_ : search_.WholeLinesEnd(Unread());
+    std::string_view block;
+    if (Failure failure = InOutFailure(log.NextBlock(&block), kPlaceReadLog)) return failure;
     bool ended = false;
-    if (whole > 0) {
-      const Failure failure = ScanWholeLines(Unread().substr(0, whole), &ended);
-      begin_ += whole;
-      if (failure) return failure;
-    } else if (end_ - begin_ == window_.size()) {
-      if (Failure failure = ScanLongLine(log, &ended)) return failure;
+    if (block.empty()) {
+      // The last line has no line end.
+      if (long_.active) return EndLongLine(log, offset_);
+      return ScanWholeLines(partial_, &ended);
     }
+    if (Failure failure = ScanBlock(log, block, &ended)) return failure;
     if (ended) return {};
+    offset_ += block.size();
   }
 }
 
-Failure LogScanner::ScanWholeLines(std::string_view block, bool* ended) {
-  Failure failure;
-  for (size_t from = 0; !failure && !*ended;) {
-    const BlockFind found = search_.Next(block, from);
+Failure LogScanner::ScanBlock(edge::BlockSource& log, std::string_view block, bool* ended) {
+  size_t at = 0;
+  // First the rest of a line begun in the blocks before.
+  if (!long_.active && !partial_.empty()) {
+    const size_t end = LineEnd(block);
+    if (partial_.size() + end <= long_line_) {
+      partial_.append(block.substr(0, std::min(end + 1, block.size())));
+      if (end == block.size()) return {};
+      const Failure failure = ScanWholeLines(partial_, ended);
+      partial_.clear();
+      if (failure || *ended) return failure;
+      at = end + 1;
+    } else {
+      StartLongLine(offset_ - partial_.size());
+      FollowLongLine(partial_, ended);
+      partial_.clear();
+      if (*ended) return {};
+    }
+  }
+  if (long_.active) {
+    const size_t end = LineEnd(block);
+    FollowLongLine(block.substr(0, end), ended);
+    if (*ended || end == block.size()) return {};
+    if (Failure failure = EndLongLine(log, offset_ + end)) return failure;
+    at = end + 1;
+  }
+  // Then the whole lines where they lie, and the start of the last one.
+  const size_t last_end = block.rfind('\n');
+  const size_t whole = last_end == std::string_view::npos || last_end < at ? at : last_end + 1;
+  if (Failure failure = ScanWholeLines(block.substr(at, whole - at), ended)) return failure;
+  if (*ended) return {};
+  const std::string_view rest = block.substr(whole);
+  if (rest.size() <= long_line_) {
+    partial_.assign(rest);
+    return {};
+  }
+  StartLongLine(offset_ + whole);
+  FollowLongLine(rest, ended);
+  return {};
+}
+
+Failure LogScanner::ScanWholeLines(std::string_view lines, bool* ended) {
+  for (size_t from = 0; from < lines.size() && !*ended;) {
+    const BlockFind found = search_.Next(lines, from);
     if (found.kind == BlockFind::Kind::kNone) break;
-    failure = found.kind == BlockFind::Kind::kTakeLine ? handler_.HandleTakeLine(found.line)
-                                                       : ScanCarefulLine(found.line, ended);
+    const Failure failure = found.kind == BlockFind::Kind::kTakeLine
+                                ? handler_.HandleTakeLine(found.line)
+                                : ScanLineWithRules(found.line, ended);
+    if (failure) return failure;
     from = found.next;
   }
-  // The keys view the window, which the next read overwrites.
-  handler_.CountKeys();
-  return failure;
+  return {};
 }
 
-Failure LogScanner::ScanCarefulLine(std::string_view raw, bool* ended) {
-  line_.assign(raw);
+Failure LogScanner::ScanLineWithRules(std::string_view raw, bool* ended) {
+  rewritten_.assign(raw);
   bool cut = false;
-  line_.resize(edge::ApplyLineRules(line_.data(), line_.size(), /*started=*/false, &cut, ended));
-  if (*ended || !IsTakeLine(line_)) return {};
-  const Failure failure = handler_.HandleTakeLine(line_);
-  // The keys view line_, which the next careful line overwrites.
-  handler_.CountKeys();
-  return failure;
+  rewritten_.resize(edge::ApplyLineRules(rewritten_.data(), rewritten_.size(),
+                                         /*started=*/false, &cut, ended));
+  if (*ended || !IsTakeLine(rewritten_)) return {};
+  return handler_.HandleTakeLine(rewritten_);
 }
 
-// Follows a line that fills the window, a window at a time, keeping only
-// whether its text (by the reader's rules) holds each mark; a take line is
-// then read again whole.
-Failure LogScanner::ScanLongLine(edge::File& log, bool* ended) {
-  const uint64_t start = window_offset_ + begin_;
-  bool take_mark = false, movie_mark = false, started = false, cut = false;
-  std::string seam;
-  for (;;) {
-    const std::string_view unread = Unread();
-    const size_t line_end = search_.LineEnd(unread);
-    if (!cut) {
-      char* const piece = window_.data() + begin_;
-      const size_t size = edge::ApplyLineRules(piece, line_end, started, &cut, ended);
-      if (*ended) return {};
-      started = started || size > 0;
-      const std::string_view text(piece, size);
-      seam.append(text.substr(0, kSeam));
-      take_mark = take_mark || FindMark(seam, kTakeMark) != std::string_view::npos ||
-                  FindMark(text, kTakeMark) != std::string_view::npos;
-      movie_mark = movie_mark || FindMark(seam, kMovieMark) != std::string_view::npos ||
-                   FindMark(text, kMovieMark) != std::string_view::npos;
-      seam = size >= kSeam ? std::string(text.substr(size - kSeam))
-                           : seam.substr(seam.size() - std::min(seam.size(), kSeam));
-    }
-    if (line_end < unread.size() || at_eof_) {
-      const uint64_t end = window_offset_ + begin_ + line_end;
-      begin_ += std::min(line_end + 1, unread.size());
-      if (!(take_mark && movie_mark)) return {};
-      return ScanLongTakeLine(log, start, end);
-    }
-    begin_ = end_;
-    if (Failure failure = InOutFailure(Fill(log), kPlaceReadLog)) return failure;
-  }
+void LogScanner::StartLongLine(uint64_t start) {
+  long_ = LongLine{};
+  long_.active = true;
+  long_.start = start;
 }
 
-// Reads the take line [start, end) of `log` again, whole, hands it over,
-// and goes on reading after it.
-Failure LogScanner::ScanLongTakeLine(edge::File& log, uint64_t start, uint64_t end) {
-  const uint64_t resume = window_offset_ + begin_;
-  if (Failure failure = InOutFailure(edge::SeekFile(log, start), kPlaceReadLog)) return failure;
-  line_.resize(end - start);
-  size_t got = 0;
-  while (got < line_.size()) {
-    size_t count = 0;
-    if (Failure failure =
-            InOutFailure(edge::ReadFromFile(log, line_.data() + got, line_.size() - got, &count),
-                         kPlaceReadLog)) {
-      return failure;
-    }
-    if (count == 0) break;
-    got += count;
+// Keeps of a piece of a long line (no LF) only whether its text, by the text
+// rules, holds each mark.
+void LogScanner::FollowLongLine(std::string_view piece, bool* ended) {
+  if (long_.cut) return;
+  rewritten_.assign(piece);
+  const size_t size = edge::ApplyLineRules(rewritten_.data(), rewritten_.size(), long_.kept_a_byte,
+                                           &long_.cut, ended);
+  if (*ended) return;
+  long_.kept_a_byte = long_.kept_a_byte || size > 0;
+  const std::string_view text(rewritten_.data(), size);
+  long_.seam.append(text.substr(0, kSeam));
+  long_.take_mark = long_.take_mark || FindMark(long_.seam, kTakeMark) != std::string_view::npos ||
+                    FindMark(text, kTakeMark) != std::string_view::npos;
+  long_.movie_mark = long_.movie_mark ||
+                     FindMark(long_.seam, kMovieMark) != std::string_view::npos ||
+                     FindMark(text, kMovieMark) != std::string_view::npos;
+  long_.seam = std::string(
+      size >= kSeam ? text.substr(size - kSeam)
+                    : std::string_view(long_.seam)
+                          .substr(long_.seam.size() - std::min(long_.seam.size(), kSeam)));
+}
+
+// Ends the long line at `end`; a take line is read again, whole, and handed
+// over only when it is still the line that was followed.
+Failure LogScanner::EndLongLine(edge::BlockSource& log, uint64_t end) {
+  long_.active = false;
+  if (!(long_.take_mark && long_.movie_mark)) return {};
+  std::string line(end - long_.start, '\0');
+  size_t count = 0;
+  if (Failure failure = InOutFailure(log.ReadAgain(long_.start, line.data(), line.size(), &count),
+                                     kPlaceReadLog)) {
+    return failure;
   }
   bool cut = false, ended = false;
-  line_.resize(edge::ApplyLineRules(line_.data(), got, /*started=*/false, &cut, &ended));
-  Failure failure = handler_.HandleTakeLine(line_);
-  handler_.CountKeys();
-  // Held once, and let go at once.
-  std::string().swap(line_);
-  if (failure) return failure;
-  begin_ = end_ = 0;
-  window_offset_ = resume;
-  at_eof_ = false;
-  return InOutFailure(edge::SeekFile(log, resume), kPlaceReadLog);
+  const bool same_length = count == line.size() && line.find('\n') == std::string::npos;
+  line.resize(edge::ApplyLineRules(line.data(), count, /*started=*/false, &cut, &ended));
+  if (!same_length || ended || !IsTakeLine(line)) {
+    return InOutFailure(edge::kErrorReadFault, kPlaceReadLog);
+  }
+  return handler_.HandleTakeLine(line);
 }
 
 }  // namespace airtally

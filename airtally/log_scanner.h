@@ -1,57 +1,69 @@
-// The scan of logs for take lines, in a window of fixed size.
+// The scan of logs for take lines, a block at a time.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "airtally/failure.h"
 #include "airtally/run_state.h"
 #include "airtally/take_handler.h"
-#include "airtally/take_line.h"
+#include "airtally/take_line_search.h"
 #include "edge/output_stream.h"
-#include "edge/platform.h"
+#include "edge/read_ahead.h"
 
 namespace airtally {
 
-// Reads each log as Windows text (the rules of edge::LineReader) and hands
-// its take lines to the mode's handling. Memory stays within the window
-// whatever the log holds: a line longer than the window is followed a
-// window at a time, and only when it turns out to be a take line is it
-// read again, whole, from its start. One scanner serves the whole list.
+// Reads each log as Windows text (edge/text_rules.h) and hands its take
+// lines to the mode's handling. Whole lines are searched where they lie in
+// the blocks; a line cut by a block's end is put together in a buffer of at
+// most `long_line` bytes. Past that the line is followed piece by piece,
+// remembering only whether it holds each mark, and only when it turns out to
+// be a take line is it read again, whole, by position. So memory stays a
+// few blocks whatever the log holds. One scanner serves the whole list.
 class LogScanner {
  public:
-  static constexpr size_t kWindowSize = 1024 * 1024;
+  static constexpr size_t kLongLine = 1024 * 1024;
 
   // `state` and `console` must outlive the scanner; search-mode echoes go
-  // to `console`. `window_size` and `width` are for tests.
-  LogScanner(RunState& state, edge::OutputStream& console, size_t window_size = kWindowSize,
+  // to `console`. `long_line` and `width` are for tests.
+  LogScanner(RunState& state, edge::OutputStream& console, size_t long_line = kLongLine,
              edge::VectorWidth width = edge::BestVectorWidth());
 
-  // Scans `log`, a file open for reading at its start, to its end or to a
-  // 0x1A at the start of a line. Fails on a failed read or seek
-  // (kPlaceReadLog) or with the take handling's failure.
-  Failure Scan(edge::File& log);
+  // Scans the log `log` gives, to its end or to a 0x1A at the start of a
+  // line. Fails with the read's error (kPlaceReadLog) or with the take
+  // handling's failure. A long take line whose bytes read again are not the
+  // take line first read fails like a failed read (kErrorReadFault): no count
+  // is made of bytes that changed.
+  Failure Scan(edge::BlockSource& log);
 
  private:
-  Failure ScanWholeLines(std::string_view block, bool* ended);
-  Failure ScanCarefulLine(std::string_view raw, bool* ended);
-  Failure ScanLongLine(edge::File& log, bool* ended);
-  Failure ScanLongTakeLine(edge::File& log, uint64_t start, uint64_t end);
-  // Moves the unread bytes to the front and reads once into the room left.
-  edge::OsError Fill(edge::File& log);
-  std::string_view Unread() const { return {window_.data() + begin_, end_ - begin_}; }
+  // A line longer than `long_line`, followed piece by piece.
+  struct LongLine {
+    bool active = false;
+    uint64_t start = 0;  // its offset in the log
+    bool kept_a_byte = false;
+    bool cut = false;  // a 0x1A ended its text
+    bool take_mark = false;
+    bool movie_mark = false;
+    std::string seam;  // the last bytes of its text, for a mark split between pieces
+  };
+
+  Failure ScanBlock(edge::BlockSource& log, std::string_view block, bool* ended);
+  Failure ScanWholeLines(std::string_view lines, bool* ended);
+  Failure ScanLineWithRules(std::string_view raw, bool* ended);
+  void StartLongLine(uint64_t start);
+  void FollowLongLine(std::string_view piece, bool* ended);
+  Failure EndLongLine(edge::BlockSource& log, uint64_t end);
 
   TakeHandler handler_;
   TakeLineSearch search_;
-  std::vector<char> window_;
-  size_t begin_ = 0;            // first unread byte, always a line start
-  size_t end_ = 0;              // end of the bytes read
-  uint64_t window_offset_ = 0;  // the file offset of window_[0]
-  bool at_eof_ = false;
-  std::string line_;  // a careful line rewritten, or a long take line
+  size_t long_line_;
+  uint64_t offset_ = 0;    // the log's offset of the block being scanned
+  std::string partial_;    // the start of a line cut by a block's end
+  std::string rewritten_;  // a line with the text rules applied
+  LongLine long_;
 };
 
 }  // namespace airtally

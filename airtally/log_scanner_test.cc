@@ -4,7 +4,9 @@
 
 #include <random>
 
+#include "airtally/testing/bytes_source.h"
 #include "airtally/testing/scan_outcome.h"
+#include "edge/testing/byte_files.h"
 
 namespace airtally {
 namespace {
@@ -13,8 +15,13 @@ using test_support::ScanOutcome;
 using test_support::ScanStart;
 
 const edge::VectorWidth kWidths[] = {edge::VectorWidth::k16, edge::BestVectorWidth()};
-// From one byte (every line is longer than the window) to the real one.
-const size_t kWindows[] = {1, 5, 16, 100, LogScanner::kWindowSize};
+// Blocks from one byte to the real size, and lines followed piece by piece
+// from one byte on (every line is long) to the real limit.
+const struct Shape {
+  size_t block;
+  size_t long_line;
+} kShapes[] = {{1, 1},  {5, 5},  {16, 16},  {100, 100},
+               {7, 64}, {64, 7}, {3, 1000}, {edge::ReadAhead::kBlockSize, LogScanner::kLongLine}};
 
 // "\_РЕКЛАМА\" (cp1251)
 #define ADS "\\_\xD0\xC5\xCA\xCB\xC0\xCC\xC0\\"
@@ -43,15 +50,15 @@ TEST(LogScannerTest, ReaderRulesDecideWhatIsATakeLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.log)));
     for (edge::VectorWidth width : kWidths) {
-      for (size_t window : kWindows) {
+      for (const Shape& shape : kShapes) {
         edge::test_support::TempDir dir;
         ScanOutcome outcome;
-        test_support::FastScan(dir, {}, c.log, window, width, outcome);
+        test_support::FastScan(dir, {}, c.log, shape.block, shape.long_line, width, outcome);
         std::vector<std::string> keys;
         for (size_t i = 0; i < outcome.state.clip_tally.size(); ++i) {
           keys.emplace_back(outcome.state.clip_tally.key(i));
         }
-        EXPECT_EQ(c.keys, keys) << "window " << window;
+        EXPECT_EQ(c.keys, keys) << "block " << shape.block << " long line " << shape.long_line;
       }
     }
   }
@@ -91,27 +98,83 @@ TEST(LogScannerTest, AgreesWithPlainReadingOnRandomLogs) {
     ScanOutcome plain;
     test_support::PlainScan(dir, start, log, plain);
     for (edge::VectorWidth width : kWidths) {
-      for (size_t window : kWindows) {
+      for (const Shape& shape : kShapes) {
         ScanOutcome fast;
-        test_support::FastScan(dir, start, log, window, width, fast);
-        ASSERT_EQ("", test_support::Difference(fast, plain)) << "window " << window;
+        test_support::FastScan(dir, start, log, shape.block, shape.long_line, width, fast);
+        ASSERT_EQ("", test_support::Difference(fast, plain))
+            << "block " << shape.block << " long line " << shape.long_line;
       }
     }
   }
 }
 
-TEST(LogScannerTest, TakeLineLongerThanTheWindowIsReadAgainWhole) {
+TEST(LogScannerTest, LongTakeLineIsReadAgainWhole) {
   const std::string name(5000, 'n');
   const std::string log = "x\r\n2 Script take: 1 movie 00:00:15 " ADS + name +
                           "\r\n1 Script take: 1 movie " ADS "B\n" + std::string(3000, '\r') + "\n";
   for (edge::VectorWidth width : kWidths) {
     edge::test_support::TempDir dir;
     ScanOutcome outcome;
-    test_support::FastScan(dir, {}, log, 64, width, outcome);
+    test_support::FastScan(dir, {}, log, 64, 64, width, outcome);
     ASSERT_EQ(2u, outcome.state.clip_tally.size());
     EXPECT_EQ("00:00:15 " ADS + name, outcome.state.clip_tally.key(0));
     EXPECT_EQ(ADS "B", outcome.state.clip_tally.key(1));
   }
+}
+
+// A long take line is read again by position; what is read again must be
+// the line that was followed, or no count is made of it.
+TEST(LogScannerTest, LongTakeLineChangedBeforeItIsReadAgainFailsTheRead) {
+  const std::string take = "2 Script take: 1 movie 00:00:30 " ADS + std::string(300, 'n');
+  const std::string log = "x\r\n" + take + "\r\n1 Script take: 1 movie " ADS "B\r\n";
+  const auto rewritten = [&](size_t at, std::string_view bytes) {
+    std::string again = log;
+    return again.replace(at, bytes.size(), bytes);
+  };
+  const struct {
+    const char* what;
+    std::string again;
+  } cases[] = {
+      {"no longer a take line", rewritten(5, "Scrip+")},
+      {"a line end inside", rewritten(100, "\n")},
+      {"shorter", log.substr(0, 200)},
+      {"a 0x1A at its start", rewritten(3, "\x1A")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunState state;
+    edge::test_support::TempDir dir;
+    edge::test_support::CapturedOutput console(dir);
+    LogScanner scanner(state, console.stream(), 64);
+    test_support::BytesSource source(log, 16, c.again);
+    const Failure failure = scanner.Scan(source);
+    EXPECT_EQ(FailureKind::kInOut, failure.kind);
+    EXPECT_EQ(edge::kErrorReadFault, failure.code);
+    EXPECT_EQ(0u, state.clip_tally.size());
+  }
+  // Unchanged, it counts.
+  RunState state;
+  edge::test_support::TempDir dir;
+  edge::test_support::CapturedOutput console(dir);
+  LogScanner scanner(state, console.stream(), 64);
+  test_support::BytesSource source(log, 16);
+  EXPECT_FALSE(scanner.Scan(source));
+  EXPECT_EQ(2u, state.clip_tally.size());
+}
+
+// A long take line that ends the log ends the scan there, even when the log
+// has grown by the time the line is read again.
+TEST(LogScannerTest, LongLastTakeLineEndsTheLog) {
+  const std::string log = "1 Script take: 1 movie " ADS + std::string(300, 'n');
+  RunState state;
+  edge::test_support::TempDir dir;
+  edge::test_support::CapturedOutput console(dir);
+  LogScanner scanner(state, console.stream(), 64);
+  test_support::BytesSource source(log, 16, log + "\r\n1 Script take: 1 movie " ADS "Be\r\n");
+  EXPECT_FALSE(scanner.Scan(source));
+  EXPECT_FALSE(source.read_past_end());
+  ASSERT_EQ(1u, state.clip_tally.size());
+  EXPECT_EQ(ADS + std::string(300, 'n'), state.clip_tally.key(0));
 }
 
 }  // namespace

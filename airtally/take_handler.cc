@@ -13,61 +13,9 @@
 #include "airtally/fold_to_oem.h"
 #include "airtally/take_line.h"
 #include "airtally/texts.h"
-#include "edge/narrow_lanes.h"
 
 namespace airtally {
 namespace {
-
-namespace lanes = edge::narrow_lanes;
-
-// FindFolderMarkers tells the markers apart by their second byte.
-static_assert(kAnnouncerMarker[1] == kAdvertisingMarker[1]);
-
-// A folder marker, matched a vector at a time: at each of its first kLanes
-// places a raw byte folds to the marker's byte when it equals that place's
-// byte in one of `choices_` (RawBytesFoldingTo). The places after those are
-// folded one by one.
-class MarkerLanes {
- public:
-  explicit MarkerLanes(std::string_view raw_marker) : folded_(FoldToOem(raw_marker)) {
-    const size_t head = std::min(folded_.size(), lanes::kLanes);
-    places_ = (uint32_t{1} << head) - 1;
-    for (lanes::Lanes& choice : choices_) choice = lanes::Splat(0);
-    for (size_t i = 0; i < head; ++i) {
-      const std::array<char, kChoices> raw_bytes = RawBytesFoldingTo(folded_[i]);
-      for (size_t k = 0; k < kChoices; ++k) choices_[k][i] = raw_bytes[k];
-    }
-  }
-
-  // Whether `line` folds to the marker at `at`.
-  bool At(std::string_view line, size_t at) const {
-    if (at + lanes::kLanes > line.size()) return FoldsTo(line.substr(at, folded_.size()), folded_);
-    const lanes::Lanes raw = lanes::Load(line.data() + at);
-    const uint32_t same =
-        lanes::MaskOf((raw == choices_[0]) | (raw == choices_[1]) | (raw == choices_[2]));
-    if ((same & places_) != places_) return false;
-    if (folded_.size() <= lanes::kLanes) return true;
-    return FoldsTo(line.substr(at + lanes::kLanes, folded_.size() - lanes::kLanes),
-                   std::string_view(folded_).substr(lanes::kLanes));
-  }
-
-  // The marker's byte after its backslash, folded.
-  unsigned char second() const { return static_cast<unsigned char>(folded_[1]); }
-
- private:
-  static constexpr size_t kChoices = 3;
-  std::string folded_;
-  lanes::Lanes choices_[kChoices];
-  uint32_t places_;
-};
-
-// The folder markers, made once.
-struct Markers {
-  MarkerLanes announcer{kAnnouncerMarker};
-  MarkerLanes programme{kProgrammeMarker};
-  MarkerLanes credits{kCreditsMarker};
-  MarkerLanes advertising{kAdvertisingMarker};
-};
 
 // Writes `text` folded and a line end, a piece at a time, without a folded
 // copy of it all.
@@ -93,44 +41,6 @@ char* AppendNumber(char* out, int64_t value) {
 
 }  // namespace
 
-FolderMarkers FindFolderMarkers(std::string_view line) {
-  static const Markers kMarkers;
-  FolderMarkers markers;
-  // Backslashes are found sixteen bytes at a time: a take line holds few.
-  for (size_t base = 0; base < line.size(); base += lanes::kLanes) {
-    uint32_t slashes = 0;
-    if (base + lanes::kLanes <= line.size()) {
-      slashes = lanes::MaskOf(lanes::Load(line.data() + base) == lanes::Splat('\\'));
-    } else if (line.size() >= lanes::kLanes) {
-      // The last sixteen bytes, less those already looked at.
-      const size_t back = line.size() - lanes::kLanes;
-      slashes =
-          lanes::MaskOf(lanes::Load(line.data() + back) == lanes::Splat('\\')) >> (base - back);
-    } else {
-      for (size_t i = base; i < line.size(); ++i)
-        slashes |= uint32_t{line[i] == '\\'} << (i - base);
-    }
-    for (; slashes != 0; slashes &= slashes - 1) {
-      const size_t at = base + std::countr_zero(slashes);
-      if (at + 1 == line.size()) break;
-      // The byte after the backslash tells which marker can stand here: the
-      // announcer and advertising folders begin with "_", the other two with
-      // their own letter.
-      const unsigned char second = FoldByte(line[at + 1]);
-      if (second == kMarkers.announcer.second()) {
-        markers.announcer = markers.announcer || kMarkers.announcer.At(line, at);
-        if (markers.advertising == std::string_view::npos && kMarkers.advertising.At(line, at)) {
-          markers.advertising = at;
-        }
-      } else if (second == kMarkers.programme.second() || second == kMarkers.credits.second()) {
-        markers.block_end =
-            markers.block_end || kMarkers.programme.At(line, at) || kMarkers.credits.At(line, at);
-      }
-    }
-  }
-  return markers;
-}
-
 void UpdateAnnouncerBlock(const FolderMarkers& markers, bool* in_announcer_block) {
   if (markers.announcer) {
     *in_announcer_block = true;
@@ -139,11 +49,11 @@ void UpdateAnnouncerBlock(const FolderMarkers& markers, bool* in_announcer_block
   }
 }
 
-std::optional<std::string_view> AdvertisingKey(std::string_view line, size_t advertising,
+std::optional<std::string_view> AdvertisingKey(std::string_view line, const TakeParts& parts,
                                                const RunState& state) {
-  if (advertising == std::string_view::npos) return std::nullopt;
-  size_t start = advertising;
-  if (const auto duration_end = FindDuration(line)) start = *duration_end - 7;
+  if (parts.markers.advertising == std::string_view::npos) return std::nullopt;
+  size_t start = parts.markers.advertising;
+  if (parts.duration_end) start = *parts.duration_end - 7;
   if (state.counting_mode == CountingMode::AnnouncerOnly && !state.in_announcer_block) {
     return std::nullopt;
   }
@@ -201,15 +111,12 @@ Failure TakeHandler::HandleTakeLine(std::string_view line) {
   if (state_->search_mode()) {
     return CountSearchedTake(line, state_->search, state_->search_totals, *console_);
   }
-  const FolderMarkers markers = FindFolderMarkers(line);
-  UpdateAnnouncerBlock(markers, &state_->in_announcer_block);
-  if (const auto key = AdvertisingKey(line, markers.advertising, *state_)) keys_.push_back(*key);
+  const TakeParts parts = FindTakeParts(line);
+  UpdateAnnouncerBlock(parts.markers, &state_->in_announcer_block);
+  if (const auto key = AdvertisingKey(line, parts, *state_)) {
+    state_->clip_tally.CountClip(*key);
+  }
   return {};
-}
-
-void TakeHandler::CountKeys() {
-  state_->clip_tally.CountClips(keys_);
-  keys_.clear();
 }
 
 }  // namespace airtally

@@ -5,26 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "airtally/failure.h"
 #include "airtally/run_state.h"
+#include "airtally/take_line.h"
 #include "edge/output_stream.h"
 
 namespace airtally {
-
-// The folder markers a take line holds, each matched case-blind (as
-// FoldToOem folds) anywhere in the line.
-struct FolderMarkers {
-  bool announcer = false;                       // the announcer folder, which opens a block
-  bool block_end = false;                       // the programme overlay or the channel's credits
-  size_t advertising = std::string_view::npos;  // where the advertising folder first stands
-};
-
-// Looks for every marker in one pass: each marker begins with a backslash,
-// so only the places of the line's backslashes are compared, and only as
-// far as a marker goes on matching.
-FolderMarkers FindFolderMarkers(std::string_view line);
 
 // Sets in_announcer_block from a take line's markers: the announcer folder
 // opens a block, else the programme overlay or the credits close it, else
@@ -32,9 +19,9 @@ FolderMarkers FindFolderMarkers(std::string_view line);
 void UpdateAnnouncerBlock(const FolderMarkers& markers, bool* in_announcer_block);
 
 // Advertising mode: the take's ClipKey (a view of `line`) when the take
-// plays from the advertising folder (found at `advertising`) and the
-// counting mode and the announcer block let it count; nothing otherwise.
-std::optional<std::string_view> AdvertisingKey(std::string_view line, size_t advertising,
+// plays from the advertising folder (found among `parts`) and the counting
+// mode and the announcer block let it count; nothing otherwise.
+std::optional<std::string_view> AdvertisingKey(std::string_view line, const TakeParts& parts,
                                                const RunState& state);
 
 // Search mode: when `line` holds the search text, writes the echo of the
@@ -50,18 +37,12 @@ class TakeHandler {
  public:
   TakeHandler(RunState* state, edge::OutputStream* console);
 
-  // `line` must be a take line. In advertising mode its key is kept, as a
-  // view of `line`, until CountKeys.
+  // `line` must be a take line; nothing is kept of it after the call.
   Failure HandleTakeLine(std::string_view line);
-
-  // Counts the kept keys in the tally, in the order of their lines. Call
-  // before the bytes of the lines handled go away.
-  void CountKeys();
 
  private:
   RunState* state_;
   edge::OutputStream* console_;
-  std::vector<std::string_view> keys_;
 };
 
 }  // namespace airtally

@@ -1,36 +1,69 @@
-// Tests on list lines and take lines, and the block search for take lines.
+// Tests on list lines and the anatomy of take lines.
 #include "airtally/take_line.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
+#include "airtally/fold_to_oem.h"
 #include "airtally/texts.h"
+#include "edge/narrow_lanes.h"
 
 namespace airtally {
 namespace {
 
-constexpr char kEndOfFileMark = 0x1A;
+namespace lanes = edge::narrow_lanes;
 
-namespace narrow {
-#define EDGE_LANES 16
-#include "edge/byte_lanes.h"
-// The search over those lanes.
-#include "airtally/take_line_kernel.h"
-#undef EDGE_LANES
-}  // namespace narrow
+// FindFolderMarkers tells the markers apart by their second byte.
+static_assert(kAnnouncerMarker[1] == kAdvertisingMarker[1]);
 
-#if EDGE_HAS_WIDE_VECTORS
-EDGE_WIDE_VECTORS_BEGIN
-namespace wide {
-#define EDGE_LANES 32
-#include "edge/byte_lanes.h"
-// The search over those lanes.
-#include "airtally/take_line_kernel.h"
-#undef EDGE_LANES
-}  // namespace wide
-EDGE_WIDE_VECTORS_END
-#endif
+// A folder marker, matched a vector at a time: at each of its first kLanes
+// places a raw byte folds to the marker's byte when it equals that place's
+// byte in one of `choices_` (RawBytesFoldingTo). The places after those are
+// folded one by one.
+class MarkerLanes {
+ public:
+  explicit MarkerLanes(std::string_view raw_marker) : folded_(FoldToOem(raw_marker)) {
+    const size_t head = std::min(folded_.size(), lanes::kLanes);
+    places_ = (uint32_t{1} << head) - 1;
+    for (lanes::Lanes& choice : choices_) choice = lanes::Splat(0);
+    for (size_t i = 0; i < head; ++i) {
+      const std::array<char, kChoices> raw_bytes = RawBytesFoldingTo(folded_[i]);
+      for (size_t k = 0; k < kChoices; ++k) choices_[k][i] = raw_bytes[k];
+    }
+  }
+
+  // Whether `line` folds to the marker at `at`.
+  bool At(std::string_view line, size_t at) const {
+    if (at + lanes::kLanes > line.size()) return FoldsTo(line.substr(at, folded_.size()), folded_);
+    const lanes::Lanes raw = lanes::Load(line.data() + at);
+    const uint32_t same =
+        lanes::MaskOf((raw == choices_[0]) | (raw == choices_[1]) | (raw == choices_[2]));
+    if ((same & places_) != places_) return false;
+    if (folded_.size() <= lanes::kLanes) return true;
+    return FoldsTo(line.substr(at + lanes::kLanes, folded_.size() - lanes::kLanes),
+                   std::string_view(folded_).substr(lanes::kLanes));
+  }
+
+  // The marker's byte after its backslash, folded.
+  unsigned char second() const { return static_cast<unsigned char>(folded_[1]); }
+
+ private:
+  static constexpr size_t kChoices = 3;
+  std::string folded_;
+  lanes::Lanes choices_[kChoices];
+  uint32_t places_;
+};
+
+// The folder markers, made once.
+struct Markers {
+  MarkerLanes announcer{kAnnouncerMarker};
+  MarkerLanes programme{kProgrammeMarker};
+  MarkerLanes credits{kCreditsMarker};
+  MarkerLanes advertising{kAdvertisingMarker};
+};
 
 }  // namespace
 
@@ -40,7 +73,29 @@ bool IsLogPath(std::string_view line) {
 }
 
 size_t FindMark(std::string_view text, std::string_view mark, size_t from) {
-  return narrow::FindMark(text, mark, from);
+  // The mark's first and last bytes are compared sixteen places at a time,
+  // and only where both stand is the whole mark compared.
+  const size_t last = mark.size() - 1;
+  const char* const data = text.data();
+  size_t at = from;
+  if (text.size() >= lanes::kLanes + last) {
+    const lanes::Lanes first_byte = lanes::Splat(mark.front());
+    const lanes::Lanes last_byte = lanes::Splat(mark.back());
+    for (; at + lanes::kLanes + last <= text.size(); at += lanes::kLanes) {
+      for (uint32_t hits = lanes::MaskOf((lanes::Load(data + at) == first_byte) &
+                                         (lanes::Load(data + at + last) == last_byte));
+           hits != 0; hits &= hits - 1) {
+        const size_t candidate = at + std::countr_zero(hits);
+        if (std::memcmp(data + candidate, mark.data(), mark.size()) == 0) return candidate;
+      }
+    }
+  }
+  for (; at + last < text.size(); ++at) {
+    if (data[at] == mark.front() && std::memcmp(data + at, mark.data(), mark.size()) == 0) {
+      return at;
+    }
+  }
+  return std::string_view::npos;
 }
 
 bool IsTakeLine(std::string_view line) {
@@ -52,14 +107,13 @@ std::optional<size_t> FindDuration(std::string_view line) {
   if (line.size() < 9) return std::nullopt;
   // With j the 0-based place of the field's blank: ':' at j+3 and j+6.
   // Sixteen places a step, from the right, then the few left at the start.
-  using namespace narrow;
   const char* const data = line.data();
   size_t top = line.size() - 8;  // every j below it fits the field
-  for (; top >= kLanes; top -= kLanes) {
-    const size_t base = top - kLanes;
-    const uint32_t fields =
-        MaskOf((Load(data + base) == Splat(' ')) & (Load(data + base + 3) == Splat(':')) &
-               (Load(data + base + 6) == Splat(':')));
+  for (; top >= lanes::kLanes; top -= lanes::kLanes) {
+    const size_t base = top - lanes::kLanes;
+    const uint32_t fields = lanes::MaskOf((lanes::Load(data + base) == lanes::Splat(' ')) &
+                                          (lanes::Load(data + base + 3) == lanes::Splat(':')) &
+                                          (lanes::Load(data + base + 6) == lanes::Splat(':')));
     if (fields != 0) return base + (31 - std::countl_zero(fields)) + 8;
   }
   for (size_t j = top; j-- > 0;) {
@@ -68,30 +122,49 @@ std::optional<size_t> FindDuration(std::string_view line) {
   return std::nullopt;
 }
 
-TakeLineSearch::TakeLineSearch(edge::VectorWidth width) : width_(width) {}
-
-BlockFind TakeLineSearch::Next(std::string_view block, size_t from) const {
-#if EDGE_HAS_WIDE_VECTORS
-  if (width_ == edge::VectorWidth::k32) return wide::NextInBlock(block, from);
-#endif
-  return narrow::NextInBlock(block, from);
-}
-
-size_t TakeLineSearch::WholeLinesEnd(std::string_view bytes) const {
-#if EDGE_HAS_WIDE_VECTORS
-  if (width_ == edge::VectorWidth::k32) return wide::FindLineStart(bytes.data(), 0, bytes.size());
-#endif
-  return narrow::FindLineStart(bytes.data(), 0, bytes.size());
-}
-
-size_t TakeLineSearch::LineEnd(std::string_view bytes) const {
-  bool careful = false;  // not asked for
-#if EDGE_HAS_WIDE_VECTORS
-  if (width_ == edge::VectorWidth::k32) {
-    return wide::FindLineEnd(bytes.data(), 0, bytes.size(), &careful);
+FolderMarkers FindFolderMarkers(std::string_view line) {
+  static const Markers kMarkers;
+  FolderMarkers markers;
+  // Backslashes are found sixteen bytes at a time: a take line holds few.
+  for (size_t base = 0; base < line.size(); base += lanes::kLanes) {
+    uint32_t slashes = 0;
+    if (base + lanes::kLanes <= line.size()) {
+      slashes = lanes::MaskOf(lanes::Load(line.data() + base) == lanes::Splat('\\'));
+    } else if (line.size() >= lanes::kLanes) {
+      // The last sixteen bytes, less those already looked at.
+      const size_t back = line.size() - lanes::kLanes;
+      slashes =
+          lanes::MaskOf(lanes::Load(line.data() + back) == lanes::Splat('\\')) >> (base - back);
+    } else {
+      for (size_t i = base; i < line.size(); ++i)
+        slashes |= uint32_t{line[i] == '\\'} << (i - base);
+    }
+    for (; slashes != 0; slashes &= slashes - 1) {
+      const size_t at = base + std::countr_zero(slashes);
+      if (at + 1 == line.size()) break;
+      // The byte after the backslash tells which marker can stand here: the
+      // announcer and advertising folders begin with "_", the other two with
+      // their own letter.
+      const unsigned char second = FoldByte(line[at + 1]);
+      if (second == kMarkers.announcer.second()) {
+        markers.announcer = markers.announcer || kMarkers.announcer.At(line, at);
+        if (markers.advertising == std::string_view::npos && kMarkers.advertising.At(line, at)) {
+          markers.advertising = at;
+        }
+      } else if (second == kMarkers.programme.second() || second == kMarkers.credits.second()) {
+        markers.block_end =
+            markers.block_end || kMarkers.programme.At(line, at) || kMarkers.credits.At(line, at);
+      }
+    }
   }
-#endif
-  return narrow::FindLineEnd(bytes.data(), 0, bytes.size(), &careful);
+  return markers;
+}
+
+TakeParts FindTakeParts(std::string_view line) {
+  TakeParts parts;
+  parts.markers = FindFolderMarkers(line);
+  if (parts.markers.advertising != std::string_view::npos) parts.duration_end = FindDuration(line);
+  return parts;
 }
 
 }  // namespace airtally

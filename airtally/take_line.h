@@ -1,12 +1,9 @@
-// The pieces of list and log lines that the scan looks for, and the search
-// of whole blocks of log lines for take lines.
+// What a take line is and the parts of it that the counts read.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string_view>
-
-#include "edge/vector_width.h"
 
 namespace airtally {
 
@@ -27,45 +24,26 @@ bool IsTakeLine(std::string_view line);
 // index of the field's last character, or nothing.
 std::optional<size_t> FindDuration(std::string_view line);
 
-// What TakeLineSearch::Next found.
-struct BlockFind {
-  enum class Kind {
-    kNone,         // no take line and no careful line from `from` on
-    kTakeLine,     // `line` is a take line as the reader gives it
-    kCarefulLine,  // `line` is the raw bytes of a line that holds a 0x1A or
-                   // a CR that is not right before its LF: the reader's rules
-                   // must be applied to it before it is judged
-  };
-  Kind kind = Kind::kNone;
-  std::string_view line;
-  size_t next = 0;  // where the line after it starts
+// The folder markers a take line holds, each matched case-blind (as
+// FoldToOem folds) anywhere in the line.
+struct FolderMarkers {
+  bool announcer = false;                       // the announcer folder, which opens a block
+  bool block_end = false;                       // the programme overlay or the channel's credits
+  size_t advertising = std::string_view::npos;  // where the advertising folder first stands
 };
 
-// Searches blocks of whole log lines for the lines the scan must look at, in
-// one pass over the bytes: the take mark, the line ends around it and the
-// bytes the reader's careful rules apply to are found together. Lines in
-// between hold neither and are no take lines.
-class TakeLineSearch {
- public:
-  explicit TakeLineSearch(edge::VectorWidth width = edge::BestVectorWidth());
+// Looks for every marker in one pass: each marker begins with a backslash,
+// so only the places of the line's backslashes are compared, and only as
+// far as a marker goes on matching.
+FolderMarkers FindFolderMarkers(std::string_view line);
 
-  // `block` is whole lines: each ends with a LF, except the last one when
-  // the input ends there. Finds the first take line or careful line that
-  // starts at or after `from`, a line start. Looks at the bytes from `from`
-  // to the end of the line found and at none before `from`, so a scan that
-  // passes each `next` back as `from` examines every byte a few times at
-  // most.
-  BlockFind Next(std::string_view block, size_t from) const;
-
-  // The end of the whole lines at the start of `bytes`: the place after its
-  // last LF, 0 when it holds none. Looks at the bytes after that LF only.
-  size_t WholeLinesEnd(std::string_view bytes) const;
-
-  // The first LF of `bytes`, or its size when it holds none.
-  size_t LineEnd(std::string_view bytes) const;
-
- private:
-  edge::VectorWidth width_;
+// What advertising mode reads of a take line, found together.
+struct TakeParts {
+  FolderMarkers markers;
+  // FindDuration's answer, looked for only where the advertising folder
+  // stands (no other take gives a key).
+  std::optional<size_t> duration_end;
 };
+TakeParts FindTakeParts(std::string_view line);
 
 }  // namespace airtally

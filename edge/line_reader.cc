@@ -4,27 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "edge/text_rules.h"
+
 namespace edge {
-namespace {
-
-constexpr char kEndOfFileMark = 0x1A;
-
-}  // namespace
-
-size_t ApplyLineRules(char* bytes, size_t size, bool started, bool* cut, bool* ends_input) {
-  size_t kept = 0;
-  for (size_t i = 0; i < size; ++i) {
-    if (bytes[i] == '\r') continue;
-    if (bytes[i] == kEndOfFileMark) {
-      *cut = true;
-      if (!started && kept == 0) *ends_input = true;
-      break;
-    }
-    bytes[kept++] = bytes[i];
-  }
-  return kept;
-}
-
 LineReader::LineReader(File* file, size_t block_size) : file_(file), buffer_(block_size) {}
 
 void LineReader::Restart(File* file) {
@@ -92,10 +74,17 @@ OsError LineReader::ReadLine(std::string_view* line) {
     return kOk;
   }
   const size_t consumed = line_length + (has_line_end ? 1 : 0);
-  const size_t first_cr = segment.find('\r');
-  if (first_mark == std::string_view::npos &&
-      (first_cr == std::string_view::npos || (first_cr + 1 == line_length && has_line_end))) {
-    *line = segment.substr(0, first_cr == std::string_view::npos ? line_length : first_cr);
+  // The LF is in the buffer after the segment, where IsRuleByte sees it.
+  const size_t stop = line_length + (has_line_end ? 1 : 0);
+  bool plain = true;
+  for (size_t cr = segment.find('\r'); plain && cr != std::string_view::npos;
+       cr = segment.find('\r', cr + 1)) {
+    plain = !IsRuleByte(segment.data(), cr, stop);
+  }
+  if (first_mark == std::string_view::npos && plain) {
+    *line = segment.substr(0, has_line_end && line_length > 0 && segment.back() == '\r'
+                                  ? line_length - 1
+                                  : line_length);
   } else {
     line_.assign(segment);
     bool cut = false, ends_input = false;

@@ -10,25 +10,11 @@
 
 namespace edge {
 
-// The text rules: a line ends at LF or CR LF and the line end is not part of
-// it; every other CR is dropped; a last line without a line end is still a
-// line; lines have no length limit. A byte 0x1A at the start of a line ends
-// the input; inside a line it ends the line and the rest of that line up to
-// its line end is skipped.
-//
-// ApplyLineRules below says the same for the bytes of one line.
+// Reads the lines of a file by the rules of edge/text_rules.h.
 //
 // One reader serves a file for its whole life, so that nothing read ahead
 // into its buffer is lost (standard input has one reader for the whole run).
 // Every call that reads passes up the system error of a failed read.
-// The text rules for the bytes of one line, or of a piece of a long line
-// ([bytes, bytes + size), no LF), applied in place: every CR is dropped, and
-// a 0x1A ends the line's text (`*cut` is set; the bytes after it are
-// dropped). `started` tells whether earlier pieces of the line kept a byte;
-// when none did and no byte but CR stands before the 0x1A, it ends the
-// input instead (`*ends_input` is set). Returns the number of bytes kept.
-size_t ApplyLineRules(char* bytes, size_t size, bool started, bool* cut, bool* ends_input);
-
 class LineReader {
  public:
   static constexpr size_t kBlockSize = 256 * 1024;

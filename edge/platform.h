@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,11 @@ inline constexpr OsError kErrorPathNotFound = 3;
 inline constexpr OsError kErrorTooManyOpenFiles = 4;
 inline constexpr OsError kErrorAccessDenied = 5;
 inline constexpr OsError kErrorInvalidHandle = 6;
+inline constexpr OsError kErrorReadFault = 30;
 inline constexpr OsError kErrorSharingViolation = 32;
 inline constexpr OsError kErrorDiskFull = 112;
 inline constexpr OsError kErrorInvalidName = 123;
+inline constexpr OsError kErrorSeekOnDevice = 132;  // a pipe or a device has no offsets
 inline constexpr OsError kErrorFilenameTooLong = 206;
 inline constexpr OsError kErrorNoData = 232;  // the reader of a pipe has gone
 
@@ -85,9 +88,11 @@ OsError CreateForWriting(std::string_view path, File* file);
 // Reads up to `capacity` bytes; `*count` is 0 at the end of the input.
 OsError ReadFromFile(File& file, char* buffer, size_t capacity, size_t* count);
 
-// Moves the read position of an open file (never a stream) to `offset`
-// bytes from its start.
-OsError SeekFile(File& file, uint64_t offset);
+// Reads up to `capacity` bytes at `offset` bytes from the start of a file,
+// without using or moving its read position, so that two threads may read
+// one file this way at once; `*count` is 0 at the end of the file. Fails with
+// kErrorSeekOnDevice on a pipe, a console or a device, which have no offsets.
+OsError ReadFromFileAt(File& file, uint64_t offset, char* buffer, size_t capacity, size_t* count);
 
 // Writes all bytes or fails. On a POSIX terminal the bytes are shown as a
 // code page 866 console shows them.
@@ -95,6 +100,47 @@ OsError WriteToFile(File& file, std::string_view bytes);
 
 // Closes an owned handle; a borrowed one is only forgotten.
 OsError CloseFile(File& file);
+
+// A thread of the process's own, started once and waited for once: for
+// work that overlaps the caller's, such as reading ahead.
+class Thread {
+ public:
+  Thread() = default;
+  ~Thread();  // waits for a thread still running
+  Thread(const Thread&) = delete;
+  Thread& operator=(const Thread&) = delete;
+
+  // Runs `run(context)` on a new thread with a small stack. False when no
+  // thread could be started (the system's limits, or no memory for it).
+  bool Start(void (*run)(void*), void* context);
+  // Waits for the thread to end; does nothing when none was started.
+  void Join();
+
+ private:
+  intptr_t handle_ = 0;
+  bool started_ = false;
+};
+
+// A lock and a condition on which threads wait for each other's news.
+// Making one may throw std::bad_alloc; nothing else fails.
+class Handover {
+ public:
+  Handover();
+  ~Handover();
+  Handover(const Handover&) = delete;
+  Handover& operator=(const Handover&) = delete;
+
+  void Lock();
+  void Unlock();
+  // With the lock held: lets it go, sleeps until WakeAll, takes it again.
+  // May also wake for no reason, so callers wait in a loop on their state.
+  void Wait();
+  void WakeAll();
+
+ private:
+  struct Parts;  // the backend's lock and condition
+  std::unique_ptr<Parts> parts_;
+};
 
 // What a program was started with, as InitProcess found it.
 struct ProcessStart {

@@ -1,5 +1,5 @@
-// The scan of a log over arbitrary bytes: the windowed block scan, with
-// either vector width and any window size, does exactly what handing every
+// The scan of a log over arbitrary bytes: the block scan, with either
+// vector width, any block size and any limit of a line held whole, does exactly what handing every
 // take line of a plain line-by-line reading to the handler does; the
 // case-blind search finds what a search of the folded text finds.
 #include <cstddef>
@@ -33,12 +33,14 @@ void CheckSearch(std::string_view search, std::string_view text) {
 }  // namespace
 
 // Input: a flags byte (search mode, announcer-only answer, open block,
-// 16-byte vectors), a window-size byte (1 to 128 bytes, then steps of 32 up
-// to 4 KiB), the search text up to the first NUL, then the log.
+// 16-byte vectors, lines followed piece by piece from the block size on
+// rather than from four blocks), a block-size byte (1 to 128 bytes, then
+// steps of 32 up to 4 KiB), the search text up to the first NUL, then the
+// log.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const uint8_t flags = data[0];
-  const size_t window = data[1] < 128 ? data[1] + 1 : (data[1] - 127) * 32;
+  const size_t block = data[1] < 128 ? data[1] + 1 : (data[1] - 127) * 32;
   std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
   const size_t nul = rest.find('\0');
   const std::string_view search = rest.substr(0, nul);
@@ -51,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   start.in_announcer_block = flags & 4;
   const auto width = flags & 8 ? edge::VectorWidth::k16 : edge::BestVectorWidth();
   ScanOutcome fast, plain;
-  airtally::test_support::FastScan(fuzz::Scratch(), start, log, window, width, fast);
+  const size_t long_line = flags & 16 ? block : 4 * block;
+  airtally::test_support::FastScan(fuzz::Scratch(), start, log, block, long_line, width, fast);
   airtally::test_support::PlainScan(fuzz::Scratch(), start, log, plain);
   const std::string difference = airtally::test_support::Difference(fast, plain);
   if (!difference.empty()) fuzz::Fail(difference);

@@ -4,6 +4,7 @@
 #include "airtally/log_scanner.h"
 #include "airtally/take_handler.h"
 #include "airtally/take_line.h"
+#include "airtally/testing/bytes_source.h"
 #include "edge/testing/byte_files.h"
 #include "edge/testing/reference_lines.h"
 
@@ -19,12 +20,12 @@ void Begin(const ScanStart& start, RunState& state) {
 }  // namespace
 
 void FastScan(const edge::test_support::TempDir& dir, const ScanStart& start, std::string_view log,
-              size_t window, edge::VectorWidth width, ScanOutcome& outcome) {
+              size_t block_size, size_t long_line, edge::VectorWidth width, ScanOutcome& outcome) {
   Begin(start, outcome.state);
   edge::test_support::CapturedOutput console(dir, "fast.out");
-  LogScanner scanner(outcome.state, console.stream(), window, width);
-  edge::File file = edge::test_support::OpenBytes(dir, log, "fast.log");
-  outcome.failure = scanner.Scan(file);
+  LogScanner scanner(outcome.state, console.stream(), long_line, width);
+  BytesSource source{std::string(log), block_size};
+  outcome.failure = scanner.Scan(source);
   outcome.console = console.Bytes();
 }
 
@@ -36,7 +37,6 @@ void PlainScan(const edge::test_support::TempDir& dir, const ScanStart& start, s
   for (const std::string& line : edge::test_support::ReferenceLines(log)) {
     if (!IsTakeLine(line)) continue;
     outcome.failure = handler.HandleTakeLine(line);
-    handler.CountKeys();
     if (outcome.failure) break;
   }
   outcome.console = console.Bytes();

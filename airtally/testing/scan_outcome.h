@@ -1,4 +1,4 @@
-// Tests only: the scan of one log done two ways, the windowed block scan and
+// Tests only: the scan of one log done two ways, the block scan and
 // a plain line-by-line reading, and their outcomes compared.
 #pragma once
 
@@ -28,9 +28,11 @@ struct ScanOutcome {
   std::string console;
 };
 
-// LogScanner over `log`, in a scratch file of `dir`.
+// LogScanner over `log`, given `block_size` bytes at a time, following
+// lines longer than `long_line` piece by piece; the console is captured in
+// `dir`.
 void FastScan(const edge::test_support::TempDir& dir, const ScanStart& start, std::string_view log,
-              size_t window, edge::VectorWidth width, ScanOutcome& outcome);
+              size_t block_size, size_t long_line, edge::VectorWidth width, ScanOutcome& outcome);
 
 // Every line of the reference reader that IsTakeLine accepts, handed to a
 // TakeHandler one at a time.

@@ -54,11 +54,16 @@ OsError ReadFromFile(File& file, char* buffer, size_t capacity, size_t* count) {
   }
 }
 
-OsError SeekFile(File& file, uint64_t offset) {
-  if (lseek(static_cast<int>(file.handle()), static_cast<off_t>(offset), SEEK_SET) < 0) {
-    return posix::WindowsError(errno);
+OsError ReadFromFileAt(File& file, uint64_t offset, char* buffer, size_t capacity, size_t* count) {
+  for (;;) {
+    const ssize_t got =
+        pread(static_cast<int>(file.handle()), buffer, capacity, static_cast<off_t>(offset));
+    if (got >= 0) {
+      *count = static_cast<size_t>(got);
+      return kOk;
+    }
+    if (errno != EINTR) return posix::WindowsError(errno);
   }
-  return kOk;
 }
 
 OsError WriteToFile(File& file, std::string_view bytes) {

@@ -80,6 +80,8 @@ OsError WindowsError(int error, std::string_view host_path) {
       return kErrorFilenameTooLong;
     case EPIPE:
       return kErrorNoData;
+    case ESPIPE:
+      return kErrorSeekOnDevice;
     case ELOOP:
       return 1921;  // ERROR_CANT_RESOLVE_FILENAME
     default:

@@ -73,12 +73,22 @@ OsError ReadFromFile(File& file, char* buffer, size_t capacity, size_t* count) {
   return kOk;
 }
 
-OsError SeekFile(File& file, uint64_t offset) {
-  LARGE_INTEGER position;
-  position.QuadPart = static_cast<LONGLONG>(offset);
-  if (!SetFilePointerEx(win32::AsHandle(file.handle()), position, nullptr, FILE_BEGIN)) {
-    return win32::LastError();
+OsError ReadFromFileAt(File& file, uint64_t offset, char* buffer, size_t capacity, size_t* count) {
+  const HANDLE handle = win32::AsHandle(file.handle());
+  // A pipe or a device would ignore the offset and give its next bytes.
+  if (file.is_console() || GetFileType(handle) != FILE_TYPE_DISK) return kErrorSeekOnDevice;
+  // An offset given with a handle opened for synchronous reads reads there;
+  // the read position it moves is not used by the programs' readers.
+  OVERLAPPED at = {};
+  at.Offset = static_cast<DWORD>(offset);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  DWORD got = 0;
+  if (!ReadFile(handle, buffer, static_cast<DWORD>(ChunkFor(file, capacity)), &got, &at)) {
+    const OsError error = win32::LastError();
+    if (error != ERROR_HANDLE_EOF) return error;
+    got = 0;
   }
+  *count = got;
   return kOk;
 }
 

@@ -1,0 +1,46 @@
+// The block search for take lines, built for each vector width.
+#include "airtally/take_line_search.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "airtally/take_line.h"
+#include "airtally/texts.h"
+#include "edge/text_rules.h"
+
+namespace airtally {
+namespace {
+
+namespace narrow {
+#define EDGE_LANES 16
+#include "edge/byte_lanes.h"
+// The search over those lanes.
+#include "airtally/take_line_search_kernel.h"
+#undef EDGE_LANES
+}  // namespace narrow
+
+#if EDGE_HAS_WIDE_VECTORS
+EDGE_WIDE_VECTORS_BEGIN
+namespace wide {
+#define EDGE_LANES 32
+#include "edge/byte_lanes.h"
+// The search over those lanes.
+#include "airtally/take_line_search_kernel.h"
+#undef EDGE_LANES
+}  // namespace wide
+EDGE_WIDE_VECTORS_END
+#endif
+
+}  // namespace
+
+TakeLineSearch::TakeLineSearch(edge::VectorWidth width) : width_(width) {}
+
+BlockFind TakeLineSearch::Next(std::string_view block, size_t from) const {
+#if EDGE_HAS_WIDE_VECTORS
+  if (width_ == edge::VectorWidth::k32) return wide::NextInBlock(block, from);
+#endif
+  return narrow::NextInBlock(block, from);
+}
+
+}  // namespace airtally

@@ -1,0 +1,45 @@
+// The search of blocks of log lines for take lines.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "edge/vector_width.h"
+
+namespace airtally {
+
+// What TakeLineSearch::Next found.
+struct BlockFind {
+  enum class Kind {
+    kNone,        // no take line and no line that needs the text rules
+    kTakeLine,    // `line` is a take line as the line reader gives it
+    kNeedsRules,  // `line` is the raw bytes of a line that holds a byte the
+                  // text rules act on (edge/text_rules.h): they must be
+                  // applied before the line is judged
+  };
+  Kind kind = Kind::kNone;
+  std::string_view line;
+  size_t next = 0;  // where the line after it starts
+};
+
+// Finds, in one pass over the bytes, the lines of a block that the scan must
+// look at: the take mark, the line ends around it and the bytes the text
+// rules act on are found together. Lines in between hold neither and are no
+// take lines.
+class TakeLineSearch {
+ public:
+  explicit TakeLineSearch(edge::VectorWidth width = edge::BestVectorWidth());
+
+  // `block` is whole lines: each ends with a LF, except the last one when
+  // the input ends there. Finds the first take line or line that needs the
+  // rules that starts at or after `from`, a line start. Looks at the bytes
+  // from `from` to the end of the line found and at none before `from` or
+  // past the block, so a scan that passes each `next` back as `from`
+  // examines every byte a few times at most.
+  BlockFind Next(std::string_view block, size_t from) const;
+
+ private:
+  edge::VectorWidth width_;
+};
+
+}  // namespace airtally

@@ -1,0 +1,67 @@
+// POSIX backend only: the reader thread and the handover between threads.
+#include <pthread.h>
+
+#include "edge/platform.h"
+
+namespace edge {
+namespace {
+
+// A thread that reads ahead needs little stack; a small one also starts
+// under a tight limit of address space.
+constexpr size_t kStackSize = 256 * 1024;
+
+struct Launch {
+  void (*run)(void*);
+  void* context;
+};
+
+void* RunThread(void* start) {
+  const Launch what = *static_cast<Launch*>(start);
+  delete static_cast<Launch*>(start);
+  what.run(what.context);
+  return nullptr;
+}
+
+}  // namespace
+
+Thread::~Thread() { Join(); }
+
+bool Thread::Start(void (*run)(void*), void* context) {
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return false;
+  pthread_attr_setstacksize(&attributes, kStackSize);
+  auto* start = new Launch{run, context};
+  pthread_t thread;
+  const int error = pthread_create(&thread, &attributes, RunThread, start);
+  pthread_attr_destroy(&attributes);
+  if (error != 0) {
+    delete start;
+    return false;
+  }
+  handle_ = static_cast<intptr_t>(thread);
+  started_ = true;
+  return true;
+}
+
+void Thread::Join() {
+  if (!started_) return;
+  pthread_join(static_cast<pthread_t>(handle_), nullptr);
+  started_ = false;
+}
+
+struct Handover::Parts {
+  pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+  pthread_cond_t condition = PTHREAD_COND_INITIALIZER;
+};
+
+Handover::Handover() : parts_(std::make_unique<Parts>()) {}
+Handover::~Handover() {
+  pthread_cond_destroy(&parts_->condition);
+  pthread_mutex_destroy(&parts_->lock);
+}
+void Handover::Lock() { pthread_mutex_lock(&parts_->lock); }
+void Handover::Unlock() { pthread_mutex_unlock(&parts_->lock); }
+void Handover::Wait() { pthread_cond_wait(&parts_->condition, &parts_->lock); }
+void Handover::WakeAll() { pthread_cond_broadcast(&parts_->condition); }
+
+}  // namespace edge

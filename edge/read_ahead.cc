@@ -1,0 +1,116 @@
+// The read-ahead ring: a reader thread fills blocks, the caller lets them go.
+#include "edge/read_ahead.h"
+
+namespace edge {
+
+ReadAhead::ReadAhead(size_t block_size, size_t blocks)
+    : block_size_(block_size),
+      blocks_(blocks),
+      buffer_(block_size * blocks),
+      sizes_(blocks),
+      errors_(blocks) {
+  threaded_ = thread_.Start(&ReadAhead::Run, this);
+}
+
+ReadAhead::~ReadAhead() {
+  handover_.Lock();
+  quit_ = true;
+  handover_.WakeAll();
+  handover_.Unlock();
+  thread_.Join();
+}
+
+void ReadAhead::Run(void* self) { static_cast<ReadAhead*>(self)->ReadLoop(); }
+
+void ReadAhead::ReadLoop() {
+  handover_.Lock();
+  for (;;) {
+    while (!quit_ && (file_ == nullptr || done_ || filled_ == blocks_)) handover_.Wait();
+    if (quit_) break;
+    const size_t slot = (first_ + filled_) % blocks_;
+    const uint64_t generation = generation_;
+    File* const file = file_;  // Stop may forget file_ while this read goes on
+    reading_ = true;
+    handover_.Unlock();
+    ReadBlock(*file, slot);
+    handover_.Lock();
+    reading_ = false;
+    if (generation == generation_) {
+      ++filled_;
+      done_ = errors_[slot] != kOk || sizes_[slot] == 0;
+    }
+    handover_.WakeAll();
+  }
+  handover_.Unlock();
+}
+
+void ReadAhead::ReadBlock(File& file, size_t slot) {
+  size_t count = 0;
+  OsError error = kOk;
+  if (by_offset_) {
+    error = ReadFromFileAt(file, offset_, BlockData(slot), block_size_, &count);
+    // A pipe or a device is read as it comes.
+    if (error == kErrorSeekOnDevice && offset_ == 0) by_offset_ = false;
+  }
+  if (!by_offset_) error = ReadFromFile(file, BlockData(slot), block_size_, &count);
+  offset_ += count;
+  sizes_[slot] = count;
+  errors_[slot] = error;
+}
+
+void ReadAhead::Start(File* file) {
+  Stop();
+  handover_.Lock();
+  file_ = file;
+  offset_ = 0;
+  by_offset_ = true;
+  handover_.WakeAll();
+  handover_.Unlock();
+}
+
+void ReadAhead::Stop() {
+  handover_.Lock();
+  ++generation_;
+  file_ = nullptr;
+  while (reading_) handover_.Wait();
+  first_ = filled_ = 0;
+  held_ = done_ = false;
+  handover_.Unlock();
+}
+
+OsError ReadAhead::NextBlock(std::string_view* block) {
+  if (!threaded_) {
+    ReadBlock(*file_, 0);
+    *block = {BlockData(0), sizes_[0]};
+    return errors_[0];
+  }
+  handover_.Lock();
+  if (held_) {
+    first_ = (first_ + 1) % blocks_;
+    --filled_;
+    held_ = false;
+    handover_.WakeAll();
+  }
+  while (filled_ == 0) handover_.Wait();
+  const size_t slot = first_;
+  held_ = true;
+  handover_.Unlock();
+  *block = {BlockData(slot), sizes_[slot]};
+  return errors_[slot];
+}
+
+OsError ReadAhead::ReadAgain(uint64_t offset, char* into, size_t size, size_t* count) {
+  *count = 0;
+  while (*count < size) {
+    size_t got = 0;
+    if (OsError error =
+            ReadFromFileAt(*file_, offset + *count, into + *count, size - *count, &got)) {
+      return error;
+    }
+    if (got == 0) break;
+    *count += got;
+  }
+  return kOk;
+}
+
+}  // namespace edge

@@ -1,0 +1,63 @@
+// Win32 backend only: the reader thread and the handover between threads.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include "edge/platform.h"
+
+namespace edge {
+namespace {
+
+// A thread that reads ahead needs little stack; a small one also starts
+// where address space is tight.
+constexpr SIZE_T kStackSize = 256 * 1024;
+
+struct Launch {
+  void (*run)(void*);
+  void* context;
+};
+
+DWORD WINAPI RunThread(LPVOID start) {
+  const Launch what = *static_cast<Launch*>(start);
+  delete static_cast<Launch*>(start);
+  what.run(what.context);
+  return 0;
+}
+
+}  // namespace
+
+Thread::~Thread() { Join(); }
+
+bool Thread::Start(void (*run)(void*), void* context) {
+  auto* start = new Launch{run, context};
+  const HANDLE thread = CreateThread(nullptr, kStackSize, RunThread, start,
+                                     STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  if (thread == nullptr) {
+    delete start;
+    return false;
+  }
+  handle_ = reinterpret_cast<intptr_t>(thread);
+  started_ = true;
+  return true;
+}
+
+void Thread::Join() {
+  if (!started_) return;
+  const HANDLE thread = reinterpret_cast<HANDLE>(handle_);
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+  started_ = false;
+}
+
+struct Handover::Parts {
+  SRWLOCK lock = SRWLOCK_INIT;
+  CONDITION_VARIABLE condition = CONDITION_VARIABLE_INIT;
+};
+
+Handover::Handover() : parts_(std::make_unique<Parts>()) {}
+Handover::~Handover() = default;
+void Handover::Lock() { AcquireSRWLockExclusive(&parts_->lock); }
+void Handover::Unlock() { ReleaseSRWLockExclusive(&parts_->lock); }
+void Handover::Wait() { SleepConditionVariableSRW(&parts_->condition, &parts_->lock, INFINITE, 0); }
+void Handover::WakeAll() { WakeAllConditionVariable(&parts_->condition); }
+
+}  // namespace edge
