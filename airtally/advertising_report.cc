@@ -64,12 +64,6 @@ std::string ReportHead() {
 
 std::string_view DurationText(std::string_view key) { return key.substr(0, kDurationLength); }
 
-std::string ListingText(std::string_view key) {
-  const std::string uncut =
-      std::string(DurationText(key)) + " " + std::string(edge::LastPathElement(key));
-  return std::string(CutBeforeLastDot(uncut));
-}
-
 std::string_view ClipName(std::string_view key) {
   return CutBeforeLastDot(edge::LastPathElement(key));
 }
@@ -109,18 +103,6 @@ void AppendReportRow(std::string_view key, int64_t count, std::string* out) {
   out->append(kDataRowToCount);
   AppendCount(count, out);
   out->append(kDataRowEnd).append("\r\n");
-}
-
-std::string ListingLine(std::string_view key, int64_t count) {
-  std::string line;
-  AppendListingLine(key, count, &line);
-  return line;
-}
-
-std::string ReportRow(std::string_view key, int64_t count) {
-  std::string row;
-  AppendReportRow(key, count, &row);
-  return row;
 }
 
 Failure PrintTallyListing(const ClipTally& tally, edge::OutputStream& output) {

@@ -18,24 +18,19 @@ namespace airtally {
 // The first 8 characters of `key`: the airing's duration, or the start of
 // the folder marker when the take line had none.
 std::string_view DurationText(std::string_view key);
-// The duration text, a space and the file part, cut.
-std::string ListingText(std::string_view key);
 // The file part, cut.
 std::string_view ClipName(std::string_view key);
 
 // Appends to `*out` the console listing line of one entry, code page 866,
-// ended with CR LF: the folded listing text, a space, dashes (80 less the
-// text's length, at least one), a space, the count and the folded " раз(а)".
+// ended with CR LF: the folded listing text (the duration text, a space and
+// the file part, cut), a space, dashes (80 less the text's length, at least
+// one), a space, the count and the folded " раз(а)".
 void AppendListingLine(std::string_view key, int64_t count, std::string* out);
 
 // Appends to `*out` the data row of one entry in the report, Windows-1251,
 // ended with CR LF: its clip name, duration text and count in the form's
 // cells. Nothing is escaped.
 void AppendReportRow(std::string_view key, int64_t count, std::string* out);
-
-// The same as texts of their own.
-std::string ListingLine(std::string_view key, int64_t count);
-std::string ReportRow(std::string_view key, int64_t count);
 
 // Writes the console listing of `tally` in entry order: 51 dashes, then the
 // listing line of every entry. Fails on a failed write (kPlaceListing).

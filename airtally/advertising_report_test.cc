@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "airtally/fold_to_oem.h"
 #include "airtally/texts.h"
 #include "edge/testing/byte_files.h"
 #include "edge/testing/cp1251.h"
@@ -52,7 +53,15 @@ TEST(AdvertisingReportTest, TextsOfAKey) {
     const std::string key = Cp1251(c.key);
     SCOPED_TRACE(c.key);
     EXPECT_EQ(Cp1251(c.duration), DurationText(key));
-    EXPECT_EQ(Cp1251(c.listing), ListingText(key));
+    // The listing text is seen folded at the start of the listing line; the
+    // buffer's earlier output stays as it was.
+    const std::string earlier = Cp1251("Ё");
+    std::string buffer = earlier;
+    AppendListingLine(key, 1, &buffer);
+    const std::string listing = FoldToOem(Cp1251(c.listing));
+    EXPECT_EQ(earlier + listing + " " + std::string(80 - listing.size(), '-') + " 1" +
+                  FoldToOem(kTimesSuffix) + "\r\n",
+              buffer);
     EXPECT_EQ(Cp1251(c.clip_name), ClipName(key));
   }
 }

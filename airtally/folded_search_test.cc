@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,26 +35,41 @@ TEST(FoldedSearchTest, FindsWhatTheFoldedTextHolds) {
   }
 }
 
-// Short texts are filtered sixteen places at a time: found where the folded
-// line holds them, written in any raw bytes that fold alike, at any place.
+// Short texts are filtered sixteen places at a time, long ones (over 32
+// bytes) go through their borders: both are found where the folded line holds
+// them, written in any raw bytes that fold alike, at any place. Texts and
+// lines repeat a short unit with a few bytes changed, and a line may hold a
+// copy of the text with one byte changed, so that partial matches abound.
 TEST(FoldedSearchTest, AgreesWithTheFoldedLineAtEveryPlace) {
   std::mt19937 random(11);
   const auto pick = [&random](size_t n) { return static_cast<size_t>(random() % n); };
   const std::string letters = "ab\xC1\xE1\xA1\xD1\xF1\xE0\xA8\xB8\xF1 ";
-  for (int round = 0; round < 20000; ++round) {
-    std::string search(1 + pick(32), 'a');
-    for (char& byte : search) byte = letters[pick(letters.size())];
-    std::string line(pick(80), 'x');
-    for (char& byte : line) byte = letters[pick(letters.size())];
-    std::string written = search;
-    for (char& byte : written) {
-      std::vector<char> alike;
-      for (int raw = 0; raw < 256; ++raw) {
-        if (kFoldTable[raw] == FoldByte(byte)) alike.push_back(static_cast<char>(raw));
-      }
-      byte = alike[pick(alike.size())];
+  std::array<std::vector<char>, 256> alike;  // the raw bytes of each folded byte
+  for (int raw = 0; raw < 256; ++raw) alike[kFoldTable[raw]].push_back(static_cast<char>(raw));
+  const auto repeated = [&](std::string_view unit, size_t size) {
+    std::string text;
+    while (text.size() < size) text += unit;
+    text.resize(size);
+    for (size_t changes = pick(4); changes > 0 && size > 0; --changes) {
+      text[pick(size)] = letters[pick(letters.size())];
     }
-    if (pick(2) == 0) line.insert(pick(line.size() + 1), written);
+    return text;
+  };
+  const auto written = [&](std::string text) {
+    for (char& byte : text) byte = alike[FoldByte(byte)][pick(alike[FoldByte(byte)].size())];
+    return text;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    std::string unit(1 + pick(8), 'a');
+    for (char& byte : unit) byte = letters[pick(letters.size())];
+    const std::string search = repeated(unit, 1 + pick(round % 2 == 0 ? 32 : 300));
+    std::string line = repeated(unit, pick(search.size() + 80));
+    if (pick(2) == 0) {
+      std::string near = search;
+      near[pick(near.size())] = letters[pick(letters.size())];
+      line.insert(pick(line.size() + 1), written(near));
+    }
+    if (pick(2) == 0) line.insert(pick(line.size() + 1), written(search));
     ASSERT_EQ(FoldToOem(line).find(FoldToOem(search)), FoldedSearch(search).FindIn(line))
         << search << " in " << line;
   }

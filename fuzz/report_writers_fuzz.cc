@@ -9,6 +9,7 @@
 #include "airtally/airtime_summary.h"
 #include "airtally/fold_to_oem.h"
 #include "airtally/texts.h"
+#include "edge/path_rules.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -19,6 +20,28 @@ using airtally::ClipTally;
 std::string Report(const ClipTally& tally) {
   FUZZ_CHECK(!airtally::WriteAdvertisingReport(fuzz::Scratch().path().string(), tally));
   return fuzz::Scratch().Read("Отчёт_РЕКЛАМА.xls");
+}
+
+// The listing text as the rule states it: the duration text, a space and
+// the file part, cut before the last '.'.
+std::string ListingText(std::string_view key) {
+  const std::string uncut =
+      std::string(airtally::DurationText(key)) + " " + std::string(edge::LastPathElement(key));
+  return uncut.substr(0, uncut.rfind('.'));
+}
+
+// The listing line and the report row as the writers add them to their
+// output buffer.
+std::string ListingLine(std::string_view key, int64_t count) {
+  std::string line;
+  airtally::AppendListingLine(key, count, &line);
+  return line;
+}
+
+std::string ReportRow(std::string_view key, int64_t count) {
+  std::string row;
+  airtally::AppendReportRow(key, count, &row);
+  return row;
 }
 
 size_t RowText(std::string_view key, int64_t count) {
@@ -44,7 +67,7 @@ const Form& ReportForm() {
     const std::string with_row = Report(one);
     // The row goes where the two reports part, or a little before that,
     // where the form's text goes on as the row begins.
-    const std::string row = airtally::ReportRow(key, 1);
+    const std::string row = ReportRow(key, 1);
     while (made.empty[made.rows_at] == with_row[made.rows_at]) ++made.rows_at;
     while (with_row.compare(made.rows_at, row.size(), row) != 0) --made.rows_at;
     made.row_overhead = with_row.size() - made.empty.size() - RowText(key, 1);
@@ -57,12 +80,13 @@ void CheckListing(const ClipTally& tally) {
   std::string lines;
   size_t expected = airtally::kListingRule.size() + 2;
   for (size_t i = 0; i < tally.size(); ++i) {
-    const std::string line = airtally::ListingLine(tally.key(i), tally.count(i));
-    const size_t text = airtally::ListingText(tally.key(i)).size();
-    // The text, a space, dashes up to column 81 (one at least), a space.
-    FUZZ_CHECK(line.size() == std::max<size_t>(text, 79) + 3 +
+    const std::string line = ListingLine(tally.key(i), tally.count(i));
+    const std::string text = ListingText(tally.key(i));
+    // The folded text, a space, dashes up to column 81 (one at least), a space.
+    FUZZ_CHECK(line.size() == std::max<size_t>(text.size(), 79) + 3 +
                                   std::to_string(tally.count(i)).size() +
                                   airtally::kTimesSuffix.size() + 2);
+    FUZZ_CHECK(line.starts_with(airtally::FoldToOem(text) + " -"));
     FUZZ_CHECK(line.ends_with("\r\n"));
     expected += line.size();
     lines += line;
@@ -78,7 +102,7 @@ void CheckReport(const ClipTally& tally) {
   const Form& form = ReportForm();
   std::string rows;
   for (size_t i = 0; i < tally.size(); ++i) {
-    const std::string row = airtally::ReportRow(tally.key(i), tally.count(i));
+    const std::string row = ReportRow(tally.key(i), tally.count(i));
     FUZZ_CHECK(row.size() == form.row_overhead + RowText(tally.key(i), tally.count(i)));
     rows += row;
   }
