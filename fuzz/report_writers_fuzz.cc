@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   ClipTally tally;
   const std::vector<std::string> keys = fuzz::ReferenceLines(text);
-  tally.CountClips(std::vector<std::string_view>(keys.begin(), keys.end()));
+  for (const std::string& key : keys) tally.CountClip(key);
   CheckListing(tally);
   CheckReport(tally);
   for (const std::string& key : keys) {
