@@ -1,0 +1,87 @@
+#include "airtally/take_line_search.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "airtally/take_line.h"
+#include "edge/testing/guarded_bytes.h"
+#include "edge/text_rules.h"
+
+namespace airtally {
+namespace {
+
+// The search done a line at a time: the first line from `from` on that
+// holds a byte the text rules act on, or else is a take line.
+BlockFind PlainNext(std::string_view block, size_t from) {
+  for (size_t start = from; start < block.size();) {
+    const size_t lf = block.find('\n', start);
+    const size_t end = lf == std::string_view::npos ? block.size() : lf;
+    const size_t next = lf == std::string_view::npos ? block.size() : lf + 1;
+    std::string_view line = block.substr(start, end - start);
+    for (size_t i = start; i < end; ++i) {
+      if (edge::IsRuleByte(block.data(), i, block.size())) {
+        return {BlockFind::Kind::kNeedsRules, line, next};
+      }
+    }
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (IsTakeLine(line)) return {BlockFind::Kind::kTakeLine, line, next};
+    start = next;
+  }
+  return {BlockFind::Kind::kNone, {}, block.size()};
+}
+
+std::string RandomBlock(std::mt19937& random) {
+  static const std::string_view kPieces[] = {"Script take:",
+                                             " movie ",
+                                             "\r\n",
+                                             "\n",
+                                             "\r",
+                                             "\x1A",
+                                             "x",
+                                             "Scr",
+                                             "ipt",
+                                             "take:",
+                                             " ",
+                                             "S",
+                                             ":",
+                                             "k",
+                                             "Script take: 1 movie D:\\a.avi\r\n"};
+  std::string block;
+  for (int i = random() % 60; i > 0; --i) {
+    if (random() % 20 == 0) {
+      block.append(random() % 90, "x \r"[random() % 3]);
+    } else {
+      block += kPieces[random() % std::size(kPieces)];
+    }
+  }
+  return block;
+}
+
+// Both widths against the plain search, on blocks that end right before a
+// page that cannot be read: a read past the block faults.
+TEST(TakeLineSearchTest, AgreesWithThePlainSearchAtTheEdgeOfReadableMemory) {
+  std::mt19937 random(25);
+  edge::test_support::GuardedBytes guarded(8192);
+  for (edge::VectorWidth width : {edge::VectorWidth::k16, edge::BestVectorWidth()}) {
+    const TakeLineSearch search(width);
+    for (int round = 0; round < 20000; ++round) {
+      const std::string_view block = guarded.Place(RandomBlock(random));
+      SCOPED_TRACE(testing::PrintToString(std::string(block)));
+      for (size_t from = 0; from < block.size();) {
+        const BlockFind fast = search.Next(block, from);
+        const BlockFind plain = PlainNext(block, from);
+        ASSERT_EQ(plain.kind, fast.kind) << "from " << from;
+        ASSERT_EQ(plain.line.data(), fast.line.data()) << "from " << from;
+        ASSERT_EQ(plain.line.size(), fast.line.size()) << "from " << from;
+        ASSERT_EQ(plain.next, fast.next) << "from " << from;
+        if (fast.kind == BlockFind::Kind::kNone) break;
+        from = fast.next;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace airtally
