@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cstring>
 
 #include "edge/narrow_lanes.h"
@@ -53,11 +52,13 @@ std::string_view ClipTail(std::string_view key) {
 }
 
 ClipTally::ClipTally() {
-  // The clock and where this run's stack lies: no two runs alike, and
-  // nothing a list of names can be built against.
+  // The processor's cycle count and where this run's stack lies: no two
+  // runs alike, and nothing a list of names can be built against.
   const int local = 0;
-  seed_ = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-          reinterpret_cast<uintptr_t>(&local);
+  seed_ = reinterpret_cast<uintptr_t>(&local);
+#if defined(__x86_64__)
+  seed_ ^= __builtin_ia32_rdtsc();
+#endif
 }
 
 // A hash of the tail's bytes, eight at a time, from the seed; the last eight
