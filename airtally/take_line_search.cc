@@ -15,6 +15,7 @@ namespace {
 namespace narrow {
 #define EDGE_LANES 16
 #include "edge/byte_lanes.h"
+#include "edge/text_rules_lanes.h"
 // The search over those lanes.
 #include "airtally/take_line_search_kernel.h"
 #undef EDGE_LANES
@@ -25,6 +26,7 @@ EDGE_WIDE_VECTORS_BEGIN
 namespace wide {
 #define EDGE_LANES 32
 #include "edge/byte_lanes.h"
+#include "edge/text_rules_lanes.h"
 // The search over those lanes.
 #include "airtally/take_line_search_kernel.h"
 #undef EDGE_LANES

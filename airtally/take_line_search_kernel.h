@@ -1,25 +1,17 @@
 // The block search of take_line_search.cc for one vector width: included
 // once for each width, inside a namespace of its own, after
-// edge/byte_lanes.h.
+// edge/byte_lanes.h and edge/text_rules_lanes.h.
 //
 // No include guard: each inclusion makes the search of its own width.
-
-// The bytes at `at` that the text rules act on, one bit per lane; the byte at
-// `at + kLanes` must exist.
-inline uint64_t RuleBytes(const char* at, Lanes here) {
-  return edge::RuleByteMask(MaskOf(here == Splat('\r')), MaskOf(here == Splat('\n')),
-                            MaskOf(here == Splat(edge::kEndOfFileMark)), at[kLanes] == '\n',
-                            kLanes);
-}
 
 // One bit per lane of the kLanes bytes at `at`: a byte the text rules act on,
 // or the place of a possible take mark (its first and last bytes stand
 // right). The bytes up to `at + kLanes + kTakeMark.size() - 1` must exist.
 inline uint64_t EventMask(const char* at) {
   const Lanes here = Load(at);
-  const uint64_t marked = MaskOf((here == Splat(kTakeMark.front())) &
-                                 (Load(at + kTakeMark.size() - 1) == Splat(kTakeMark.back())));
-  return marked | RuleBytes(at, here);
+  const Lanes marked = (here == Splat(kTakeMark.front())) &
+                       (Load(at + kTakeMark.size() - 1) == Splat(kTakeMark.back()));
+  return MaskOf(marked | RuleByteLanes(here, Load(at + 1)));
 }
 
 // The first place in [from, stop) of a byte the rules act on or of a
@@ -48,7 +40,7 @@ inline size_t FindLineEnd(const char* data, size_t from, size_t stop, bool* need
   for (; at + kLanes < stop; at += kLanes) {
     const Lanes here = Load(data + at);
     const uint64_t ends = MaskOf(here == Splat('\n'));
-    const uint64_t rules = RuleBytes(data + at, here);
+    const uint64_t rules = MaskOf(RuleByteLanes(here, Load(data + at + 1)));
     if ((ends | rules) == 0) continue;
     // Bytes after the LF belong to the next line.
     if (ends == 0) {

@@ -23,14 +23,7 @@ inline bool IsRuleByte(const char* data, size_t at, size_t stop) {
          (data[at] == '\r' && (at + 1 == stop || data[at + 1] != '\n'));
 }
 
-// The same for a vector's worth of bytes, from the masks (bit i for byte i)
-// of its CRs, LFs and 0x1A bytes and whether the byte after its last one is
-// a LF; `lanes` is the number of bytes, at most 64.
-inline uint64_t RuleByteMask(uint64_t cr, uint64_t lf, uint64_t end_of_file_mark, bool lf_after,
-                             size_t lanes) {
-  const uint64_t lf_next = (lf >> 1) | (uint64_t{lf_after} << (lanes - 1));
-  return end_of_file_mark | (cr & ~lf_next);
-}
+// edge/text_rules_lanes.h says the same for a vector of bytes.
 
 // The rules for the bytes of one line, or of a piece of a long line
 // ([bytes, bytes + size), no LF), applied in place: every CR is dropped, and
