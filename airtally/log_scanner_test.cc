@@ -162,6 +162,23 @@ TEST(LogScannerTest, LongTakeLineChangedBeforeItIsReadAgainFailsTheRead) {
   EXPECT_EQ(2u, state.clip_tally.size());
 }
 
+// A failed read ends the scan with its error, the lines before counted.
+TEST(LogScannerTest, ReadFailureInTheMiddleEndsTheScanAfterTheLinesBefore) {
+  std::string log;
+  for (int i = 0; i < 10; ++i) log += "1 Script take: 1 movie " ADS "A.avi\r\n";
+  RunState state;
+  edge::test_support::TempDir dir;
+  edge::test_support::CapturedOutput console(dir);
+  LogScanner scanner(state, console.stream());
+  test_support::BytesSource source(log, 100);
+  source.FailAt(250, 23);
+  const Failure failure = scanner.Scan(source);
+  EXPECT_EQ(FailureKind::kInOut, failure.kind);
+  EXPECT_EQ(23u, failure.code);
+  ASSERT_EQ(1u, state.clip_tally.size());
+  EXPECT_EQ(5, state.clip_tally.count(0));  // the lines of the first 200 bytes
+}
+
 // A long take line that ends the log ends the scan there, even when the log
 // has grown by the time the line is read again.
 TEST(LogScannerTest, LongLastTakeLineEndsTheLog) {

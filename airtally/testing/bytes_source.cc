@@ -9,6 +9,10 @@ namespace airtally::test_support {
 edge::OsError BytesSource::NextBlock(std::string_view* block) {
   read_past_end_ = read_past_end_ || ended_;
   *block = std::string_view(log_).substr(given_, block_size_);
+  if (given_ + block->size() > fail_at_) {
+    *block = {};
+    return error_;
+  }
   given_ += block->size();
   ended_ = block->empty();
   return edge::kOk;

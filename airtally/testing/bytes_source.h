@@ -21,6 +21,13 @@ class BytesSource final : public edge::BlockSource {
   edge::OsError NextBlock(std::string_view* block) override;
   edge::OsError ReadAgain(uint64_t offset, char* into, size_t size, size_t* count) override;
 
+  // Makes the read of the block that reaches past `offset` fail with
+  // `error`, as a disk that cannot be read there would.
+  void FailAt(size_t offset, edge::OsError error) {
+    fail_at_ = offset;
+    error_ = error;
+  }
+
   // Whether a block was asked for after the end had been given.
   bool read_past_end() const { return read_past_end_; }
 
@@ -31,6 +38,8 @@ class BytesSource final : public edge::BlockSource {
   size_t given_ = 0;
   bool ended_ = false;
   bool read_past_end_ = false;
+  size_t fail_at_ = std::string::npos;
+  edge::OsError error_ = edge::kOk;
 };
 
 }  // namespace airtally::test_support
