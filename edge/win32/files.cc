@@ -82,8 +82,10 @@ OsError SeekFile(File& file, uint64_t offset) {
   return kOk;
 }
 
-OsError WriteToFile(File& file, std::string_view bytes) {
-  if (file.is_console()) return win32::WriteToConsole(win32::AsHandle(file.handle()), bytes);
+OsError WriteToFile(File& file, std::string_view bytes, CodePage code_page) {
+  if (file.is_console()) {
+    return win32::WriteToConsole(win32::AsHandle(file.handle()), bytes, code_page);
+  }
   while (!bytes.empty()) {
     DWORD put = 0;
     if (!WriteFile(win32::AsHandle(file.handle()), bytes.data(),
@@ -96,6 +98,8 @@ OsError WriteToFile(File& file, std::string_view bytes) {
   }
   return kOk;
 }
+
+std::string ShownPath(std::string_view windows_path) { return std::string(windows_path); }
 
 OsError CloseFile(File& file) {
   const HANDLE handle = win32::AsHandle(file.handle());
