@@ -22,9 +22,13 @@ size_t ChunkFor(const File& file, size_t size) {
 }
 
 // CreateFileW with the sharing every open of the programs uses: others may
-// read the file meanwhile, nobody may write it.
+// read the file meanwhile, nobody may write it. The names Windows allows in
+// no file are refused here too: a colon would otherwise name a stream of
+// another file on NTFS, where a report would go unseen, and Wine would make
+// a file of any of them.
 OsError Open(std::string_view path, DWORD access, DWORD disposition, File* file) {
   if (OsError refused = RefusedPath(path)) return refused;
+  if (OsError refused = RefusedName(path)) return refused;
   const HANDLE handle = CreateFileW(win32::Wide(path).c_str(), access, FILE_SHARE_READ, nullptr,
                                     disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return win32::LastError();
