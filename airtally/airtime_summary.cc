@@ -75,14 +75,16 @@ Failure RunAirtimeSummary(const RunState& state, Console& console) {
                                             console.output_file, console.input)) {
     return failure;
   }
-  // The name keeps the log's own letters: it is echoed in code page 1251.
+  // The name keeps the log's own letters: it is echoed in code page 1251,
+  // as is the Desktop folder.
   const std::string name = SummaryName(state.search.folded(), totals.matched_text);
-  if (Failure failure = InOutFailure(console.output.WriteLine(name), kPlaceSummaryEcho)) {
+  if (Failure failure = InOutFailure(console.output.WriteLine(name, edge::CodePage::kCp1251),
+                                     kPlaceSummaryEcho)) {
     return failure;
   }
   std::string desktop;
   if (Failure failure = LookUpDesktop(&desktop)) return failure;
-  edge::OsError error = console.output.WriteLine(desktop);
+  edge::OsError error = console.output.WriteLine(edge::ShownPath(desktop), edge::CodePage::kCp1251);
   if (error == edge::kOk) error = console.output.Flush();
   if (Failure failure = InOutFailure(error, kPlaceSummaryEcho)) return failure;
   return WriteClipSummary(desktop, name, totals);

@@ -23,7 +23,8 @@ Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream&
     const std::string path = ListedLogPath(line, first_line);
     if (!IsLogPath(path)) continue;
     edge::OsError written = console.Write(kLogEchoPrefix);
-    if (written == edge::kOk) written = console.WriteLine(path);
+    // The path is the list's own text, in 1251.
+    if (written == edge::kOk) written = console.WriteLine(path, edge::CodePage::kCp1251);
     if (Failure failure = InOutFailure(written, kPlaceLogEcho)) return failure;
     edge::File log;
     // A log that cannot be opened is skipped without a word.

@@ -7,6 +7,7 @@ set(CMAKE_C_COMPILER ${triple}-gcc)
 set(CMAKE_CXX_COMPILER ${triple}-g++)
 set(CMAKE_RC_COMPILER ${triple}-windres)
 set(CMAKE_OBJDUMP ${triple}-objdump)
+set(CMAKE_STRIP ${triple}-strip)
 
 # Headers and libraries come from the target's tree only; programs run on
 # the build machine.

@@ -21,10 +21,13 @@ set(CPACK_PACKAGE_FILE_NAME airdesk-${PROJECT_VERSION}-win64)
 # The files at the top of the zip: unpacked into C:\AIR\Tools, the programs are
 # C:\AIR\Tools\airtally.exe and so on, as the guide says.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+# The operators get the programs without their debug sections (more than half
+# of each file); the build tree keeps them for the developers.
+set(CPACK_STRIP_FILES ON)
 include(CPack)
 
-# The zip as the operators get it: its programs import only system DLLs and
-# run under Wine.
+# The zip as the operators get it: its programs import only system DLLs, carry
+# no debug section and run under Wine.
 add_test(NAME package.zip
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/tools/check_package.py
     --cpack ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake

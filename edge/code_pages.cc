@@ -37,8 +37,9 @@ constexpr std::array<uint16_t, 128> kCp866Upper = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,
 };
 
-// What the console shows for the bytes 0x00-0x1F; CR, LF and TAB are kept.
-constexpr std::array<char16_t, 32> kCp866Controls = {
+// What a code page 866 console shows for the bytes 0x00-0x1F; CR, LF and TAB
+// are kept.
+constexpr std::array<char16_t, 32> kConsoleControls = {
     u' ', u'☺', u'☻',  u'♥', u'♦', u'♣', u'♠', u'•', u'◘', u'\t', u'\n',
     u'♂', u'♀', u'\r', u'♫', u'☼', u'►', u'◄', u'↕', u'‼', u'¶',  u'§',
     u'▬', u'↨', u'↑',  u'↓', u'→', u'←', u'∟', u'↔', u'▲', u'▼',
@@ -144,16 +145,19 @@ std::string Utf16ToCp1251(std::u16string_view text) {
   return out;
 }
 
-char32_t Cp866ConsoleGlyph(unsigned char byte) {
-  if (byte < kCp866Controls.size()) return kCp866Controls[byte];
+char32_t ConsoleGlyph(CodePage code_page, unsigned char byte) {
+  if (byte < kConsoleControls.size()) return kConsoleControls[byte];
   if (byte == 0x7F) return U'⌂';
-  return CodePointOf(static_cast<char>(byte), kCp866Upper);
+  if (code_page == CodePage::kCp866) return CodePointOf(static_cast<char>(byte), kCp866Upper);
+  // U+0098 is a terminal control (start of string), no character.
+  if (byte == 0x98) return U'?';
+  return CodePointOf(static_cast<char>(byte), kCp1251Upper);
 }
 
-std::string Cp866ToUtf8(std::string_view text) {
+std::string ConsoleUtf8(CodePage code_page, std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);
-  for (char c : text) AppendUtf8(Cp866ConsoleGlyph(static_cast<unsigned char>(c)), &out);
+  for (char c : text) AppendUtf8(ConsoleGlyph(code_page, static_cast<unsigned char>(c)), &out);
   return out;
 }
 

@@ -36,13 +36,20 @@ bool IsUtf8(std::string_view text);
 // without a best fit gives them.
 std::string Cp1251ToCp866(std::string_view text);
 
-// The character a code page 866 console shows for `byte`. CR, LF and TAB
-// keep their control meaning; every other control byte shows as its glyph
-// (0x01 ☺, 0x1B ←, 0x7F ⌂, NUL a blank), so that no text can drive a
-// terminal that understands escape sequences.
-char32_t Cp866ConsoleGlyph(unsigned char byte);
+// The code page of a text the programs write, which a console needs to show
+// it right: their own texts and folded lines are in 866, paths and names
+// taken from lists, logs and the host in 1251.
+enum class CodePage { kCp866, kCp1251 };
 
-// Code page 866 bytes to UTF-8, as a code page 866 console shows them.
-std::string Cp866ToUtf8(std::string_view text);
+// The character a console shows for `byte` of a text in `code_page`. CR, LF
+// and TAB keep their control meaning; every other control byte shows as the
+// glyph a code page 866 console gives it (0x01 ☺, 0x1B ←, 0x7F ⌂, NUL a
+// blank), in either code page, and the one byte 1251 leaves undefined (0x98)
+// as '?', so that no text can drive a terminal that understands escape
+// sequences.
+char32_t ConsoleGlyph(CodePage code_page, unsigned char byte);
+
+// A text in `code_page` to UTF-8, as a console shows it (ConsoleGlyph).
+std::string ConsoleUtf8(CodePage code_page, std::string_view text);
 
 }  // namespace edge

@@ -44,15 +44,49 @@ TEST(CodePagesTest, Utf16WithoutCp1251FormBecomesQuestionMark) {
 TEST(CodePagesTest, KnownLetters) {
   EXPECT_EQ("Ёлка №1", Cp1251ToUtf8("\xA8\xEB\xEA\xE0 \xB9\x31"));
   EXPECT_EQ(u"Ёлка №1", Cp1251ToUtf16("\xA8\xEB\xEA\xE0 \xB9\x31"));
-  EXPECT_EQ("Ёлка", Cp866ToUtf8("\xF0\xAB\xAA\xA0"));
-  EXPECT_EQ("─", Cp866ToUtf8("\xC4"));
+}
+
+TEST(CodePagesTest, ConsoleShowsEachTextInItsCodePage) {
+  struct {
+    CodePage code_page;
+    std::string_view bytes;
+    std::string_view shown;
+  } cases[] = {
+      {CodePage::kCp866, "\xF0\xAB\xAA\xA0", "Ёлка"},
+      {CodePage::kCp866, "\xC4", "─"},
+      {CodePage::kCp1251, "D:\\AIR\\\xCB\xEE\xE3\xE8\\", "D:\\AIR\\Логи\\"},
+      {CodePage::kCp1251, "\xC3\xE0\xF1\xF2\xF0\xEE\xED\xEE\xEC", "Гастроном"},
+      // The same bytes in the other code page: what a console showed before.
+      {CodePage::kCp866, "\xCB\xEE\xE3\xE8", "╦юуш"},
+      {CodePage::kCp1251, "\xA8\xB8 \xB9 \x93\x88\x94", "Ёё № “€”"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(c.shown, ConsoleUtf8(c.code_page, c.bytes));
+  }
 }
 
 TEST(CodePagesTest, ConsoleShowsControlBytesAsGlyphs) {
   using std::literals::string_view_literals::operator""sv;
-  EXPECT_EQ("☺☻♥ ←]0;x• ⌂", Cp866ToUtf8("\x01\x02\x03\x00\x1B]0;x\x07 \x7F"sv));
-  // Line ends and tabs keep their meaning.
-  EXPECT_EQ("a\tb\r\n", Cp866ToUtf8("a\tb\r\n"));
+  for (CodePage code_page : {CodePage::kCp866, CodePage::kCp1251}) {
+    EXPECT_EQ("☺☻♥ ←]0;x• ⌂", ConsoleUtf8(code_page, "\x01\x02\x03\x00\x1B]0;x\x07 \x7F"sv));
+    // Line ends and tabs keep their meaning.
+    EXPECT_EQ("a\tb\r\n", ConsoleUtf8(code_page, "a\tb\r\n"));
+  }
+}
+
+// No byte of either code page reaches a terminal as a control character
+// (C0, DEL or C1, such as U+009B, an escape sequence's start), other than the
+// line ends and the tab.
+TEST(CodePagesTest, NoConsoleGlyphIsAControl) {
+  for (CodePage code_page : {CodePage::kCp866, CodePage::kCp1251}) {
+    for (int b = 0; b < 0x100; ++b) {
+      SCOPED_TRACE(b);
+      const char32_t glyph = ConsoleGlyph(code_page, static_cast<unsigned char>(b));
+      if (glyph == U'\t' || glyph == U'\n' || glyph == U'\r') continue;
+      EXPECT_TRUE(glyph >= 0xA0 || (glyph >= 0x20 && glyph < 0x7F));
+    }
+  }
 }
 
 TEST(CodePagesTest, Utf8WithoutCp1251FormBecomesQuestionMark) {
@@ -94,7 +128,7 @@ TEST(CodePagesTest, Cp1251ToCp866ShowsTheSameCharacterOrAQuestionMark) {
     const std::string oem = Cp1251ToCp866(byte);
     ASSERT_EQ(1u, oem.size());
     if (oem == "?") continue;
-    EXPECT_EQ(Cp1251ToUtf8(byte), Cp866ToUtf8(oem));
+    EXPECT_EQ(Cp1251ToUtf8(byte), ConsoleUtf8(CodePage::kCp866, oem));
     ++kept;
   }
   // The 64 letters А-я, Ёё Єє Її Ўў, ° · № ¤ and the no-break space.

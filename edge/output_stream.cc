@@ -8,16 +8,27 @@ OutputStream::OutputStream(File* file, bool line_buffered)
   pending_.reserve(kBufferSize);
 }
 
-OsError OutputStream::Write(std::string_view bytes) {
+OsError OutputStream::Write(std::string_view bytes, CodePage code_page) {
+  if (OsError error = SwitchCodePage(code_page)) return error;
   pending_.append(bytes);
   const bool line_done = line_buffered_ && bytes.find('\n') != std::string_view::npos;
   if (line_done || pending_.size() >= kBufferSize) return Flush();
   return kOk;
 }
 
-OsError OutputStream::WriteLine(std::string_view bytes) {
+OsError OutputStream::WriteLine(std::string_view bytes, CodePage code_page) {
+  if (OsError error = SwitchCodePage(code_page)) return error;
   pending_.append(bytes);
-  return Write("\r\n");
+  return Write("\r\n", code_page);
+}
+
+OsError OutputStream::SwitchCodePage(CodePage code_page) {
+  // One console write shows one code page: the text of another goes first.
+  // Elsewhere the code page makes no difference, and nothing is written.
+  if (code_page == pending_code_page_ || !file_->is_console()) return kOk;
+  const OsError error = Flush();
+  pending_code_page_ = code_page;
+  return error;
 }
 
 OsError OutputStream::Appended() {
@@ -27,7 +38,7 @@ OsError OutputStream::Appended() {
 
 OsError OutputStream::Flush() {
   if (pending_.empty()) return kOk;
-  const OsError error = WriteToFile(*file_, pending_);
+  const OsError error = WriteToFile(*file_, pending_, pending_code_page_);
   // What could not be written is dropped either way: the caller stops.
   pending_.clear();
   return error;

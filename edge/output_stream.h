@@ -20,21 +20,29 @@ class OutputStream {
   // `file` must outlive the stream.
   OutputStream(File* file, bool line_buffered);
 
-  OsError Write(std::string_view bytes);
+  // A console shows `bytes` as text in `code_page`; a file or a pipe gets
+  // them as they are, whatever the code page.
+  OsError Write(std::string_view bytes, CodePage code_page = CodePage::kCp866);
   // Writes `bytes` and CR LF.
-  OsError WriteLine(std::string_view bytes);
+  OsError WriteLine(std::string_view bytes, CodePage code_page = CodePage::kCp866);
   OsError Flush();
 
   // For formatting straight into the buffer: append to the pending bytes
   // that `pending()` gives, ending with a line end, then call Appended(),
-  // which writes as Write does.
+  // which writes as Write does. A console shows them in the code page of
+  // the last Write.
   std::string* pending() { return &pending_; }
   OsError Appended();
 
  private:
+  // Makes `code_page` the one of the pending bytes, writing those of another
+  // to a console first.
+  OsError SwitchCodePage(CodePage code_page);
+
   File* file_;
   bool line_buffered_;
   std::string pending_;
+  CodePage pending_code_page_ = CodePage::kCp866;
 };
 
 }  // namespace edge

@@ -5,7 +5,8 @@
 //
 // The programs see a Windows host: paths and arguments are Windows-1251 byte
 // strings in Windows form (backslash separators), console text is code page
-// 866 bytes, and failures are Windows system error codes.
+// 866 bytes unless a write says 1251, and failures are Windows system error
+// codes.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "edge/code_pages.h"
 
 namespace edge {
 
@@ -94,9 +97,15 @@ OsError ReadFromFile(File& file, char* buffer, size_t capacity, size_t* count);
 // kErrorSeekOnDevice on a pipe, a console or a device, which have no offsets.
 OsError ReadFromFileAt(File& file, uint64_t offset, char* buffer, size_t capacity, size_t* count);
 
-// Writes all bytes or fails. On a POSIX terminal the bytes are shown as a
-// code page 866 console shows them.
-OsError WriteToFile(File& file, std::string_view bytes);
+// Writes all bytes or fails. A console (a terminal on POSIX) shows them as
+// text in `code_page` (ConsoleGlyph in code_pages.h), whatever its own code
+// page; a file or a pipe gets the bytes as they are.
+OsError WriteToFile(File& file, std::string_view bytes, CodePage code_page = CodePage::kCp866);
+
+// `windows_path` as the host writes a path for a person to read: unchanged
+// on Windows; on POSIX with a slash for each backslash, as the file
+// functions name the path to the host, still in code page 1251.
+std::string ShownPath(std::string_view windows_path);
 
 // Closes an owned handle; a borrowed one is only forgotten.
 OsError CloseFile(File& file);

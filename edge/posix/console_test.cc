@@ -1,9 +1,11 @@
-// POSIX backend only: the console text attribute as terminal escapes.
+// POSIX backend only: text on a terminal and the console text attribute as
+// terminal escapes.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "edge/output_stream.h"
 #include "edge/platform.h"
 #include "edge/testing/temp_dir.h"
 
@@ -40,6 +42,38 @@ TEST(ConsoleAttributeTest, ColoursOnlyATerminal) {
     SCOPED_TRACE(c.attribute);
     EXPECT_EQ(c.shown, Colour(dir, true, c.attribute));
   }
+}
+
+// A log's echo line, a clip name and a folded take line, written as airtally
+// writes them; returns what reached a file that claims to be a terminal or
+// not.
+std::string EchoedTexts(const test_support::TempDir& dir, bool is_terminal) {
+  const std::string path = (dir.path() / "console").string();
+  File console(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666), /*owned=*/true, is_terminal);
+  OutputStream output(&console, /*line_buffered=*/true);
+  EXPECT_EQ(kOk, output.Write("* "));
+  EXPECT_EQ(kOk, output.WriteLine("D:\\AIR\\\xCB\xEE\xE3\xE8\\a.log", CodePage::kCp1251));
+  EXPECT_EQ(kOk, output.Write("\xAB\xAE\xA3\xA8 "));
+  EXPECT_EQ(kOk, output.Write("\xCC\xE0\xE3\xED\xE8\xF2", CodePage::kCp1251));
+  EXPECT_EQ(kOk, output.WriteLine(" \xAB\xAE\xA3\xA8"));
+  EXPECT_EQ(kOk, output.Flush());
+  EXPECT_EQ(kOk, CloseFile(console));
+  return dir.Read("console");
+}
+
+TEST(ConsoleTextTest, ATerminalShowsEachTextInItsCodePage) {
+  test_support::TempDir dir;
+  EXPECT_EQ("* D:\\AIR\\Логи\\a.log\r\nлоги Магнит логи\r\n", EchoedTexts(dir, true));
+  // A file or a pipe gets the bytes as they are.
+  EXPECT_EQ(
+      "* D:\\AIR\\\xCB\xEE\xE3\xE8\\a.log\r\n\xAB\xAE\xA3\xA8 \xCC\xE0\xE3\xED\xE8\xF2 "
+      "\xAB\xAE\xA3\xA8\r\n",
+      EchoedTexts(dir, false));
+}
+
+TEST(ConsoleTextTest, ShownPathIsTheHostPath) {
+  EXPECT_EQ("/tmp/airdesk/\xD0\xE0\xE1\xEE\xF7\xE8\xE9 \xF1\xF2\xEE\xEB",
+            ShownPath("\\tmp\\airdesk\\\xD0\xE0\xE1\xEE\xF7\xE8\xE9 \xF1\xF2\xEE\xEB"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "edge/code_pages.h"
@@ -66,9 +67,9 @@ OsError ReadFromFileAt(File& file, uint64_t offset, char* buffer, size_t capacit
   }
 }
 
-OsError WriteToFile(File& file, std::string_view bytes) {
-  // A terminal shows the bytes as a code page 866 console would.
-  const std::string shown = file.is_console() ? Cp866ToUtf8(bytes) : std::string();
+OsError WriteToFile(File& file, std::string_view bytes, CodePage code_page) {
+  // A terminal shows the bytes as a console in `code_page` would.
+  const std::string shown = file.is_console() ? ConsoleUtf8(code_page, bytes) : std::string();
   if (file.is_console()) bytes = shown;
   while (!bytes.empty()) {
     const ssize_t put = write(static_cast<int>(file.handle()), bytes.data(), bytes.size());
@@ -79,6 +80,12 @@ OsError WriteToFile(File& file, std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(put));
   }
   return kOk;
+}
+
+std::string ShownPath(std::string_view windows_path) {
+  std::string shown(windows_path);
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  return shown;
 }
 
 OsError CloseFile(File& file) {

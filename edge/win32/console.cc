@@ -9,17 +9,17 @@
 
 namespace edge {
 
-// The wide output shows the bytes as code page 866 means them, also on a
+// The wide output shows the bytes as their code page means them, also on a
 // console set to another code page, and shows control bytes as glyphs
 // instead of obeying them.
-OsError win32::WriteToConsole(HANDLE console, std::string_view bytes) {
+OsError win32::WriteToConsole(HANDLE console, std::string_view bytes, CodePage code_page) {
   // Older consoles take writes of a limited size.
   constexpr size_t kChunk = 16 * 1024;
   std::wstring text;
   while (!bytes.empty()) {
     text.clear();
     for (char c : bytes.substr(0, kChunk)) {
-      text.push_back(static_cast<wchar_t>(Cp866ConsoleGlyph(static_cast<unsigned char>(c))));
+      text.push_back(static_cast<wchar_t>(ConsoleGlyph(code_page, static_cast<unsigned char>(c))));
     }
     DWORD put = 0;
     if (!WriteConsoleW(console, text.data(), static_cast<DWORD>(text.size()), &put, nullptr)) {

@@ -22,9 +22,13 @@ size_t ChunkFor(const File& file, size_t size) {
 }
 
 // CreateFileW with the sharing every open of the programs uses: others may
-// read the file meanwhile, nobody may write it.
+// read the file meanwhile, nobody may write it. The names Windows allows in
+// no file are refused here too: a colon would otherwise name a stream of
+// another file on NTFS, where a report would go unseen, and Wine would make
+// a file of any of them.
 OsError Open(std::string_view path, DWORD access, DWORD disposition, File* file) {
   if (OsError refused = RefusedPath(path)) return refused;
+  if (OsError refused = RefusedName(path)) return refused;
   const HANDLE handle = CreateFileW(win32::Wide(path).c_str(), access, FILE_SHARE_READ, nullptr,
                                     disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return win32::LastError();
@@ -92,8 +96,10 @@ OsError ReadFromFileAt(File& file, uint64_t offset, char* buffer, size_t capacit
   return kOk;
 }
 
-OsError WriteToFile(File& file, std::string_view bytes) {
-  if (file.is_console()) return win32::WriteToConsole(win32::AsHandle(file.handle()), bytes);
+OsError WriteToFile(File& file, std::string_view bytes, CodePage code_page) {
+  if (file.is_console()) {
+    return win32::WriteToConsole(win32::AsHandle(file.handle()), bytes, code_page);
+  }
   while (!bytes.empty()) {
     DWORD put = 0;
     if (!WriteFile(win32::AsHandle(file.handle()), bytes.data(),
@@ -106,6 +112,8 @@ OsError WriteToFile(File& file, std::string_view bytes) {
   }
   return kOk;
 }
+
+std::string ShownPath(std::string_view windows_path) { return std::string(windows_path); }
 
 OsError CloseFile(File& file) {
   const HANDLE handle = win32::AsHandle(file.handle());

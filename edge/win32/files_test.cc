@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "edge/platform.h"
@@ -61,8 +62,17 @@ TEST_F(FilesTest, FailedOpensCarryTheSystemsCode) {
     EXPECT_EQ(c.error, OpenForReading(Path(c.name), &file));
     EXPECT_FALSE(file.is_open());
   }
-  File file;
-  EXPECT_EQ(kErrorInvalidName, CreateForWriting(Path("?.txt"), &file));
+  // A colon would name a stream of "report" on NTFS and a file of its own
+  // under Wine.
+  for (const char* name : {"?.txt", "report:x.xls", "a<b.xls"}) {
+    SCOPED_TRACE(name);
+    File file;
+    EXPECT_EQ(kErrorInvalidName, CreateForWriting(Path(name), &file));
+  }
+  // Nothing was made: the folder holds only the folder above.
+  const auto entries = std::distance(std::filesystem::directory_iterator(dir_.path()),
+                                     std::filesystem::directory_iterator());
+  EXPECT_EQ(1, entries);
 }
 
 // The 1251 name is the host's file of that name, whatever the system's

@@ -37,8 +37,8 @@ inline std::string Narrow(std::wstring_view wide) {
   return Utf16ToCp1251(std::u16string(wide.begin(), wide.end()));
 }
 
-// Shows code page 866 bytes on the console `console` as a code page 866
-// console shows them, whatever the console's own code page; all or fails.
-OsError WriteToConsole(HANDLE console, std::string_view bytes);
+// Shows `bytes` on the console `console` as text in `code_page`
+// (ConsoleGlyph), whatever the console's own code page; all or fails.
+OsError WriteToConsole(HANDLE console, std::string_view bytes, CodePage code_page);
 
 }  // namespace edge::win32

@@ -43,8 +43,8 @@ class Case:
     stdin: bytes = b""
     # Files laid out before the run: path relative to the case folder -> bytes.
     files: dict = dataclasses.field(default_factory=dict)
-    # "{desktop}" stands for the Desktop folder in the Windows form the
-    # program shows (see `desktop`).
+    # "{desktop}" stands for the Desktop folder as the program shows it (see
+    # `desktop`): the registry's text on Windows, the host path natively.
     stdout: bytes = b""
     # "{module}" stands for the program's own file name.
     stderr: bytes = b""
@@ -156,9 +156,9 @@ class NativeRunner:
         return Result(done.stdout, done.stderr, done.returncode)
 
     def desktop_text(self, case: Case, folder: Path) -> bytes:
-        """The Desktop folder as the program reports it: in Windows form."""
+        """The Desktop folder as the program reports it: the host path."""
         desktop = folder / ("home/Desktop" if case.desktop is None else case.desktop)
-        return shown_cp1251(str(desktop).replace("/", "\\"))
+        return shown_cp1251(str(desktop))
 
 
 class WineRunner:

@@ -60,14 +60,15 @@ class Pane:
                        capture_output=True, timeout=WAIT_SECONDS)
 
 
-def desktop_work_folder(work: Path) -> Path:
-    """Makes `work` afresh with a Desktop folder that a user-dirs file in
-    work/config names; returns it resolved."""
+def desktop_work_folder(work: Path, desktop: str = "Desktop") -> Path:
+    """Makes `work` afresh with a Desktop folder work/`desktop` that a
+    user-dirs file in work/config names; returns it resolved."""
     work = work.resolve()
     shutil.rmtree(work, ignore_errors=True)
-    (work / "Desktop").mkdir(parents=True)
+    (work / desktop).mkdir(parents=True)
     (work / "config").mkdir()
-    (work / "config" / "user-dirs.dirs").write_text(f'XDG_DESKTOP_DIR="{work / "Desktop"}"\n')
+    (work / "config" / "user-dirs.dirs").write_text(f'XDG_DESKTOP_DIR="{work / desktop}"\n',
+                                                    encoding="utf-8")
     return work
 
 

@@ -1,8 +1,8 @@
 """Test of the release zip: makes it with cpack, then checks what the
 operators get: the programs and the guide are at its top, every program imports
 only functions that Windows 7 has (windows7_imports.txt), carries the
-project's version and runs under Wine with the same results in each system
-language the tests know.
+project's version and no debug section, and runs under Wine with the same
+results in each system language the tests know.
 
     python3 check_package.py --cpack CPACK --config CPackConfig.cmake
         --objdump OBJDUMP --version VERSION --wine-root DIR --work DIR
@@ -50,6 +50,12 @@ def imports(objdump: str, exe: Path) -> set:
         if entry and dll:
             found.add((dll, entry.group(2) or f"#{entry.group(1)}"))
     return found
+
+
+def debug_sections(objdump: str, exe: Path) -> list:
+    """The names of the debug sections (.debug_info and the like) in `exe`."""
+    dump = subprocess.run([objdump, "-h", str(exe)], capture_output=True, text=True, check=True)
+    return re.findall(r"^\s*\d+\s+(\.debug\S*)", dump.stdout, re.MULTILINE)
 
 
 def version_problems(name: str, exe: Path, version: str) -> list:
@@ -105,6 +111,8 @@ def check(options) -> list:
         problems += [f"{name}: imports {dll} {function}, not known to be in Windows 7"
                      for dll, function in sorted(imported - allowed)]
         problems += version_problems(name, files[name], options.version)
+        problems += [f"{name}: debug section {section} left in"
+                     for section in debug_sections(options.objdump, files[name])]
         for locale in wine.LOCALES:
             prefix = wine.WinePrefix(options.wine_root, locale)
             prefix.prepare()
