@@ -124,16 +124,18 @@ void LogScanner::FollowLongLine(std::string_view piece, bool* ended) {
   if (*ended) return;
   long_.kept_a_byte = long_.kept_a_byte || size > 0;
   const std::string_view text(rewritten_.data(), size);
-  long_.seam.append(text.substr(0, kSeam));
-  long_.take_mark = long_.take_mark || FindMark(long_.seam, kTakeMark) != std::string_view::npos ||
-                    FindMark(text, kTakeMark) != std::string_view::npos;
-  long_.movie_mark = long_.movie_mark ||
-                     FindMark(long_.seam, kMovieMark) != std::string_view::npos ||
-                     FindMark(text, kMovieMark) != std::string_view::npos;
-  long_.seam = std::string(
-      size >= kSeam ? text.substr(size - kSeam)
-                    : std::string_view(long_.seam)
-                          .substr(long_.seam.size() - std::min(long_.seam.size(), kSeam)));
+  // A mark may stand across two pieces: the last bytes of the text before,
+  // joined to the first of this piece, are searched too.
+  std::string joined = long_.seam;
+  joined.append(text.substr(0, kSeam));
+  const auto holds = [&](std::string_view mark) {
+    return FindMark(joined, mark) != std::string_view::npos ||
+           FindMark(text, mark) != std::string_view::npos;
+  };
+  long_.take_mark = long_.take_mark || holds(kTakeMark);
+  long_.movie_mark = long_.movie_mark || holds(kMovieMark);
+  const std::string_view last = size >= kSeam ? text : joined;
+  long_.seam.assign(last.substr(last.size() - std::min(last.size(), kSeam)));
 }
 
 // Ends the long line at `end`; a take line is read again, whole, and handed
