@@ -31,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const size_t block = data[0] % 64 + 1;
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  // A UTF-16 mark makes the reader decode; the byte-wise reference does not.
+  edge::Utf16Order order;
+  if (edge::StartsWithUtf16Mark(text, &order)) return 0;
   const Lines expected = fuzz::ReferenceLines(text);
 
   edge::File file = fuzz::OpenBytes(text);
