@@ -12,23 +12,24 @@
 #include "clipweld/script_lines.h"
 #include "clipweld/texts.h"
 #include "edge/line_reader.h"
+#include "edge/list_line.h"
 #include "edge/output_stream.h"
 #include "edge/platform.h"
 
 namespace clipweld {
 namespace {
 
+bool FileExists(std::string_view path) { return edge::FileExists(path, edge::PathCode::kUtf8); }
+
 // Writes one script entry per list line. The end of the list is tested only
 // after each entry, so an empty list still gives one entry, an empty path.
 Failure WriteEntries(edge::LineReader& list, edge::OutputStream& script,
                      edge::OutputStream& console, RunState& state) {
   bool at_end = false;
-  bool first_line = true;
   do {
     std::string_view line;
     if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) return failure;
-    const std::string path = ListedPath(line, first_line);
-    first_line = false;
+    const std::string path = ListedPath(line, edge::ListCodingOf(list), FileExists);
     if (Failure failure = WriteSourceLine(script, console, EscapeScriptPath(path), state)) {
       return failure;
     }

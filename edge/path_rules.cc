@@ -6,12 +6,41 @@ namespace {
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (AsciiUpper(text[i]) != upper[i]) return false;
+  }
+  return true;
+}
+
+// A port's number: 1 to 9, or ¹ ² ³ in Windows-1251.
+bool IsPortDigit(char c) {
+  return (c >= '1' && c <= '9') || c == '\xB9' || c == '\xB2' || c == '\xB3';
+}
+
 }  // namespace
 
 OsError RefusedPath(std::string_view path) {
   if (path.size() >= kMaxPathBytes) return kErrorFilenameTooLong;
-  if (path.find('\0') != std::string_view::npos) return kErrorInvalidName;
+  if (path.find('\0') != std::string_view::npos || IsDeviceName(path)) return kErrorInvalidName;
   return kOk;
+}
+
+bool IsDeviceName(std::string_view path) {
+  std::string_view name = path.substr(path.find_last_of("\\/") + 1);
+  if (name.data() == path.data() && name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
+  // Windows takes the name before any extension, stream or trailing blank.
+  name = name.substr(0, name.find_first_of(".:"));
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  for (std::string_view device : {"CON", "PRN", "AUX", "NUL"}) {
+    if (EqualsIgnoringCase(name, device)) return true;
+  }
+  return name.size() == 4 && IsPortDigit(name[3]) &&
+         (EqualsIgnoringCase(name.substr(0, 3), "COM") ||
+          EqualsIgnoringCase(name.substr(0, 3), "LPT"));
 }
 
 OsError RefusedName(std::string_view path) {
