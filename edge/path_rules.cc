@@ -16,11 +16,6 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
   return true;
 }
 
-// A port's number: 1 to 9, or ¹ ² ³ in Windows-1251.
-bool IsPortDigit(char c) {
-  return (c >= '1' && c <= '9') || c == '\xB9' || c == '\xB2' || c == '\xB3';
-}
-
 }  // namespace
 
 OsError RefusedPath(std::string_view path) {
@@ -38,7 +33,7 @@ bool IsDeviceName(std::string_view path) {
   for (std::string_view device : {"CON", "PRN", "AUX", "NUL"}) {
     if (EqualsIgnoringCase(name, device)) return true;
   }
-  return name.size() == 4 && IsPortDigit(name[3]) &&
+  return name.size() == 4 && name[3] >= '1' && name[3] <= '9' &&
          (EqualsIgnoringCase(name.substr(0, 3), "COM") ||
           EqualsIgnoringCase(name.substr(0, 3), "LPT"));
 }

@@ -15,8 +15,8 @@ namespace edge {
 OsError RefusedPath(std::string_view path);
 
 // True when the last element of `path` is a name Windows gives a device:
-// CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 (the digits also as the
-// superscripts ¹ ² ³ of Windows-1251), in any case, alone or before an
+// CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 (Windows also knows COM¹ to
+// LPT³, which Windows-1251 cannot spell), in any case, alone or before an
 // extension, with blanks or dots after it ("aux.log", "Com1 .avi"). Windows
 // would open the device itself (a serial port waits for ever); a POSIX host
 // would open an ordinary file. The file functions of both refuse them.

@@ -46,8 +46,7 @@ TEST(PathRulesTest, DeviceNamesAreRefused) {
       {"com9", true},
       {"LPT1.avi", true},
       {"lpt9.x.log", true},
-      {"COM\xB9.log", true},  // COM¹
-      {"LPT\xB3", true},      // LPT³
+      {"COM\xB9.log", false},  // COM№: ¹ has no 1251 form
       {"AUX.", true},
       {"AUX...", true},
       {"AUX  ", true},
