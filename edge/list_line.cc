@@ -74,13 +74,15 @@ std::string ListedName(std::string_view line, ListCoding coding, PathCode code,
                        const NamesExistingFile& exists) {
   if (coding == ListCoding::kDecodedUtf16 || IsAscii(line)) return FromUtf8(line, code);
   const bool utf8 = IsUtf8(line);
+  const bool russian_in_866 = ReadsAsCp866Russian(line);
+  if (!utf8 && !russian_in_866) return FromCp1251(line, code);
   std::string first = utf8 ? FromUtf8(line, code) : FromCp1251(line, code);
   if (exists(first)) return first;
   if (utf8) {
     std::string cp1251 = FromCp1251(line, code);
     if (exists(cp1251)) return cp1251;
   }
-  if (ReadsAsCp866Russian(line)) {
+  if (russian_in_866) {
     std::string cp866 = FromCp1251(Cp866LettersToCp1251(line), code);
     if (exists(cp866)) return cp866;
   }

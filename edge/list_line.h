@@ -37,8 +37,8 @@ using NamesExistingFile = std::function<bool(std::string_view name)>;
 // as code page 866 when every byte above ASCII is a Russian letter there
 // (`dir /b > list.txt` on a Russian Windows). The first reading that names
 // an existing file wins; when none does, the first reading stands. A line
-// of ASCII only, and a decoded UTF-16 line, have one reading and cost no
-// look-up. A character the code lacks becomes '?', which names no file.
+// with one reading (ASCII only, Windows-1251 alone, a decoded UTF-16 line)
+// costs no look-up. A character the code lacks becomes '?', which names no file.
 std::string ListedName(std::string_view line, ListCoding coding, PathCode code,
                        const NamesExistingFile& exists);
 

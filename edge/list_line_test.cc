@@ -93,8 +93,9 @@ TEST(ListLineTest, TheReadingThatNamesAnExistingFileWinsInAFixedOrder) {
        {},
        kCp1251Question,
        {kCp1251Question, kCp1251DashOne}},
-      // No UTF-8: 1251, then 866 when its bytes are Russian letters there.
-      {kCp1251Dom, kSavedBytes, kCp1251, {kCp1251Dom}, kCp1251Dom, {kCp1251Dom}},
+      // No UTF-8: 1251, then 866 when its bytes are Russian letters there;
+      // 1251 alone is asked nothing.
+      {kCp1251Dom, kSavedBytes, kCp1251, {}, kCp1251Dom, {}},
       {kCp866Dom, kSavedBytes, kCp1251, {kCp1251Dom}, kCp1251Dom, {kCp866Dom, kCp1251Dom}},
       {kCp866Dom,
        kSavedBytes,
@@ -111,7 +112,7 @@ TEST(ListLineTest, TheReadingThatNamesAnExistingFileWinsInAFixedOrder) {
        "\xA8\xB8\xEF\xF0\xFF",
        {"\xF0\xF1\xAF\xE0\xEF", "\xA8\xB8\xEF\xF0\xFF"}},
       // A byte that is no 866 letter (a box line): no 866 reading.
-      {"\xC4\xEE\xB0.log", kSavedBytes, kCp1251, {}, "\xC4\xEE\xB0.log", {"\xC4\xEE\xB0.log"}},
+      {"\xE0\xEE\xB0.log", kSavedBytes, kCp1251, {}, "\xE0\xEE\xB0.log", {}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.line)));
