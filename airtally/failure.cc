@@ -23,6 +23,24 @@ Failure OutOfMemoryFailure() {
   return {FailureKind::kOutOfMemory, edge::kOk, {}, kPlaceOutOfMemory};
 }
 
+OutOfMemoryReport::OutOfMemoryReport(std::string_view module) {
+  // ExceptionReport's lines, put together without a string.
+  Append("Exception EOutOfMemory in module ");
+  for (char c : module.substr(0, edge::kMaxPathBytes)) {
+    text_[size_++] = edge::Cp1251ByteToCp866(c);
+  }
+  Append(" at ");
+  const uint32_t address = kPlaceOutOfMemory;
+  for (int shift = 28; shift >= 0; shift -= 4) {
+    text_[size_++] = "0123456789ABCDEF"[(address >> shift) & 0xF];
+  }
+  Append(".\r\nOut of memory.\r\n\r\n");
+}
+
+void OutOfMemoryReport::Append(std::string_view bytes) {
+  for (char c : bytes) text_[size_++] = c;
+}
+
 std::string InOutErrorMessage(edge::OsError code) {
   switch (code) {
     case edge::kErrorFileNotFound:

@@ -1,6 +1,8 @@
 // What ends a run of airtally early, and the report it leaves.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -60,6 +62,23 @@ Failure RegistryFailure(std::string_view value_name, Place place);
 
 // Memory ran out, wherever that was.
 Failure OutOfMemoryFailure();
+
+// The report of OutOfMemoryFailure for the program's file name `module`
+// (Windows-1251), made in storage of its own: when memory has run out, none
+// can be had to make it. Its text is FailureReport's, the module name cut
+// to the file-name limit.
+class OutOfMemoryReport {
+ public:
+  explicit OutOfMemoryReport(std::string_view module);
+  std::string_view text() const { return {text_.data(), size_}; }
+
+ private:
+  void Append(std::string_view bytes);
+
+  // The fixed texts and a module name of edge::kMaxPathBytes.
+  std::array<char, 2 * edge::kMaxPathBytes> text_;
+  size_t size_ = 0;
+};
 
 // The message for a failed file or console operation: "File not found" (2),
 // "Invalid filename" (3), "Too many open files" (4), "File access denied"

@@ -22,6 +22,17 @@ TEST(FailureTest, ExceptionReportAddsFullStopOnce) {
             ExceptionReport("E", "m", 15, "Done."));
 }
 
+TEST(FailureTest, OutOfMemoryReportMadeWithoutMemoryIsTheReport) {
+  for (const std::string& module :
+       {std::string("airtally.exe"), std::string("\xFD\xF4\xE8\xF0.exe"), std::string()}) {
+    SCOPED_TRACE(module);
+    EXPECT_EQ(FailureReport(OutOfMemoryFailure(), module), OutOfMemoryReport(module).text());
+  }
+  const std::string long_name(1000, 'a');
+  EXPECT_EQ(FailureReport(OutOfMemoryFailure(), long_name.substr(0, edge::kMaxPathBytes)),
+            OutOfMemoryReport(long_name).text());
+}
+
 TEST(FailureTest, ReportIsInCodePage866) {
   // The field СС and the module эфир.exe in Windows-1251.
   EXPECT_EQ(

@@ -4,13 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "edge/list_line.h"
+
 namespace airtally {
 
 // `line` cleaned of a byte-order mark and of quotes (edge::CleanListLine),
-// and read as UTF-8 when it is valid UTF-8 (Notepad's "UTF-8"), converted to
-// the Windows-1251 of the file functions; a character that 1251 lacks becomes
-// '?', which no file name holds. Any other line is Windows-1251 already and
-// stays as it is. Pure.
-std::string ListedLogPath(std::string_view line, bool first_line);
+// read by the list-line rule of edge::ListedName in the Windows-1251 of the
+// file functions: of the ways its bytes can be read, the one that names an
+// existing log by `exists`, else the first. A character that 1251 lacks
+// becomes '?', which no file name holds. Pure.
+std::string ListedLogPath(std::string_view line, edge::ListCoding coding,
+                          const edge::NamesExistingFile& exists);
 
 }  // namespace airtally

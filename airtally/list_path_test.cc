@@ -12,20 +12,33 @@ TEST(ListedLogPathTest, CleanWindows1251) {
   const std::string russian = Cp1251("логи\\сентябрь.log");
   const struct {
     std::string line;
-    bool first_line;
+    edge::ListCoding coding;
     std::string path;
   } kCases[] = {
-      {R"(D:\logs\2022-09-01.log)", false, R"(D:\logs\2022-09-01.log)"},
-      {"\xEF\xBB\xBF\"D:\\logs\\2022-09-01.log\"", true, R"(D:\logs\2022-09-01.log)"},
+      {R"(D:\logs\2022-09-01.log)", edge::ListCoding::kSavedBytes, R"(D:\logs\2022-09-01.log)"},
+      {"\xEF\xBB\xBF\"D:\\logs\\2022-09-01.log\"", edge::ListCoding::kSavedBytes,
+       R"(D:\logs\2022-09-01.log)"},
       // Russian names in Windows-1251 stay; in UTF-8 they become that.
-      {russian, false, russian},
-      {"\"логи\\сентябрь.log\"", false, russian},
-      {"日.log", false, "?.log"},
+      {russian, edge::ListCoding::kSavedBytes, russian},
+      {"\"логи\\сентябрь.log\"", edge::ListCoding::kSavedBytes, russian},
+      {"日.log", edge::ListCoding::kSavedBytes, "?.log"},
+      {"\xEF\xBB\xBFлоги\\сентябрь.log", edge::ListCoding::kDecodedUtf16, russian},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(c.path, ListedLogPath(c.line, c.first_line));
+    EXPECT_EQ(c.path, ListedLogPath(c.line, c.coding, [](std::string_view) { return false; }));
   }
+}
+
+// A 1251 line that is valid UTF-8 as well: the reading that names a log.
+TEST(ListedLogPathTest, ExistingLogDecides) {
+  using edge::test_support::Cp1251;
+  const std::string dash_one = Cp1251("Д–1.log");
+  const auto only = [](std::string_view existing) {
+    return [existing](std::string_view path) { return path == existing; };
+  };
+  EXPECT_EQ(dash_one, ListedLogPath(dash_one, edge::ListCoding::kSavedBytes, only(dash_one)));
+  EXPECT_EQ("?1.log", ListedLogPath(dash_one, edge::ListCoding::kSavedBytes, only("x")));
 }
 
 }  // namespace

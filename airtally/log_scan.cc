@@ -7,20 +7,26 @@
 #include "airtally/log_scanner.h"
 #include "airtally/take_line.h"
 #include "airtally/texts.h"
+#include "edge/list_line.h"
 #include "edge/read_ahead.h"
 
 namespace airtally {
+namespace {
+
+bool LogExists(std::string_view path) { return edge::FileExists(path, edge::PathCode::kCp1251); }
+
+}  // namespace
 
 Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream& console) {
   LogScanner scanner(state, console);
   edge::ReadAhead reader;
-  for (bool first_line = true;; first_line = false) {
+  for (;;) {
     bool at_end = false;
     if (Failure failure = InOutFailure(list.AtEnd(&at_end), kPlaceReadList)) return failure;
     if (at_end) return {};
     std::string_view line;
     if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) return failure;
-    const std::string path = ListedLogPath(line, first_line);
+    const std::string path = ListedLogPath(line, edge::ListCodingOf(list), LogExists);
     if (!IsLogPath(path)) continue;
     edge::OsError written = console.Write(kLogEchoPrefix);
     // The path is the list's own text, in 1251.

@@ -1,6 +1,7 @@
 // airtally: counts the advertising clips that went to air in the playout
 // logs, or the airings and airtime of one clip. This file is the flow only.
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "airtally/log_scan.h"
 #include "airtally/run_state.h"
 #include "airtally/texts.h"
+#include "edge/out_of_memory.h"
 #include "edge/output_stream.h"
 #include "edge/path_rules.h"
 #include "edge/platform.h"
@@ -52,30 +54,64 @@ Failure Run(const edge::ProcessStart& start, Console& console, RunState& state) 
   return InOutFailure(console.output.Flush(), kPlaceFlush);
 }
 
+// The file name of the program as it was started, for a report made before
+// the start-up has found its own file.
+std::string_view ProgramFileName(int argc, char** argv) {
+  const std::string_view started_as = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+  return started_as.substr(started_as.find_last_of("\\/") + 1);
+}
+
+void WriteErrorReport(std::string_view report) {
+  edge::File error_file = edge::OpenStandardStream(edge::StandardStream::kError);
+  try {
+    edge::WriteToFile(error_file, report);
+  } catch (const std::bad_alloc&) {
+    // A terminal's conversion found no memory: the exit code still tells.
+  }
+}
+
+// The report made at the start of main, for the end below.
+const OutOfMemoryReport* out_of_memory_report = nullptr;
+
+[[noreturn]] void ExitOutOfMemory() {
+  WriteErrorReport(out_of_memory_report->text());
+  edge::ExitProcess(1);
+}
+
 }  // namespace
 }  // namespace airtally
 
 int main(int argc, char** argv) {
   using namespace airtally;
-  const edge::ProcessStart start = edge::InitProcess(argc, argv);
-  const std::vector<std::string>& arguments = start.arguments;
-  Console console;
-  RunState state;
-  if (arguments.size() > 2) state.SetSearchText(arguments[2]);
-  Failure failure;
+  // Memory can run out anywhere, the start-up included; the report of that
+  // is made first, in storage of its own, for the name the program was
+  // started by until the start-up has found its own file.
+  OutOfMemoryReport out_of_memory(ProgramFileName(argc, argv));
+  out_of_memory_report = &out_of_memory;
+  edge::ExitOnOutOfMemoryAtTerminate(ExitOutOfMemory);
+  std::optional<Console> console;
   try {
-    failure = Run(start, console, state);
+    const edge::ProcessStart start = edge::InitProcess(argc, argv);
+    const std::string_view module = edge::LastPathElement(start.arguments[0]);
+    out_of_memory = OutOfMemoryReport(module);
+    console.emplace();
+    RunState state;
+    if (start.arguments.size() > 2) state.SetSearchText(start.arguments[2]);
+    if (const Failure failure = Run(start, *console, state)) {
+      // What was written before the failure still reaches the console.
+      console->output.Flush();
+      WriteErrorReport(FailureReport(failure, module));
+      edge::ExitProcess(1);
+    }
+    edge::ExitProcess(0);
   } catch (const std::bad_alloc&) {
     // A log or list can hold more than memory does: that ends the run like
-    // any other failure, with the console kept as far as it got.
-    failure = OutOfMemoryFailure();
+    // any other failure, with the console kept as far as it got. The run's
+    // memory is free again; what still fails here cannot be helped.
+    try {
+      if (console) console->output.Flush();
+    } catch (const std::bad_alloc&) {
+    }
+    ExitOutOfMemory();
   }
-  if (failure) {
-    // What was written before the failure still reaches the console.
-    console.output.Flush();
-    edge::File error_file = edge::OpenStandardStream(edge::StandardStream::kError);
-    edge::WriteToFile(error_file, FailureReport(failure, edge::LastPathElement(arguments[0])));
-    edge::ExitProcess(1);
-  }
-  edge::ExitProcess(0);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "edge/code_address.h"
 #include "edge/platform.h"
@@ -39,6 +40,9 @@ inline Failure InOutFailure(edge::OsError code, Place place) { return {code, pla
 
 // Memory ran out: the run-time error of a failed allocation.
 inline constexpr edge::OsError kOutOfMemoryError = 203;
+
+// FailureReport of running out of memory, ready before memory runs out.
+inline constexpr std::string_view kOutOfMemoryReport = "Runtime error 203 at 00402A1E\r\n";
 
 // The whole text written to standard output for `failure`: the run-time
 // error line "Runtime error N at XXXXXXXX" and CR LF.

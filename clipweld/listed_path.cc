@@ -2,20 +2,18 @@
 #include "clipweld/listed_path.h"
 
 #include "edge/code_pages.h"
-#include "edge/list_line.h"
 
 namespace clipweld {
 
-std::string ListedPath(std::string_view line, bool first_line) {
-  std::string path = edge::CleanListLine(line, first_line);
-  // VirtualDub cuts a file name at its first byte that is not UTF-8.
-  if (!edge::IsUtf8(path)) path = edge::Cp1251ToUtf8(path);
-  return path;
+std::string ListedPath(std::string_view line, edge::ListCoding coding,
+                       const edge::NamesExistingFile& exists) {
+  line = line.substr(0, line.find('\0'));
+  return edge::ListedName(edge::CleanListLine(line), coding, edge::PathCode::kUtf8, exists);
 }
 
 std::string OutputPrefix(std::string_view argument) {
   // The rule of the list lines: no Windows path holds a quote.
-  return edge::Cp1251ToUtf8(edge::CleanListLine(argument, /*first_line=*/false));
+  return edge::Cp1251ToUtf8(edge::CleanListLine(argument));
 }
 
 }  // namespace clipweld

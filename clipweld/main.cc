@@ -12,23 +12,25 @@
 #include "clipweld/script_lines.h"
 #include "clipweld/texts.h"
 #include "edge/line_reader.h"
+#include "edge/list_line.h"
+#include "edge/out_of_memory.h"
 #include "edge/output_stream.h"
 #include "edge/platform.h"
 
 namespace clipweld {
 namespace {
 
+bool FileExists(std::string_view path) { return edge::FileExists(path, edge::PathCode::kUtf8); }
+
 // Writes one script entry per list line. The end of the list is tested only
 // after each entry, so an empty list still gives one entry, an empty path.
 Failure WriteEntries(edge::LineReader& list, edge::OutputStream& script,
                      edge::OutputStream& console, RunState& state) {
   bool at_end = false;
-  bool first_line = true;
   do {
     std::string_view line;
     if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) return failure;
-    const std::string path = ListedPath(line, first_line);
-    first_line = false;
+    const std::string path = ListedPath(line, edge::ListCodingOf(list), FileExists);
     if (Failure failure = WriteSourceLine(script, console, EscapeScriptPath(path), state)) {
       return failure;
     }
@@ -70,34 +72,46 @@ Failure Run(const edge::ProcessStart& start, edge::File& script_file, edge::Outp
   return RunVirtualDub(kVirtualDubProgram);
 }
 
+// Memory ran out: the report takes none (but a terminal's conversion of it:
+// without that, the exit code still tells).
+[[noreturn]] void ExitOutOfMemory() {
+  edge::File console_file = edge::OpenStandardStream(edge::StandardStream::kOutput);
+  try {
+    edge::WriteToFile(console_file, kOutOfMemoryReport);
+  } catch (const std::bad_alloc&) {
+  }
+  edge::ExitProcess(static_cast<int>(kOutOfMemoryError));
+}
+
 }  // namespace
 }  // namespace clipweld
 
 int main(int argc, char** argv) {
   using namespace clipweld;
-  const edge::ProcessStart start = edge::InitProcess(argc, argv);
-  const std::vector<std::string>& arguments = start.arguments;
-  RunState state;
-  state.mode = ModeFor(arguments.size());
-  if (state.mode == ScriptMode::kResave) state.output_prefix = OutputPrefix(arguments[2]);
+  // Memory can run out anywhere, the start-up included: everything that
+  // takes memory runs inside the handler.
+  edge::ExitOnOutOfMemoryAtTerminate(ExitOutOfMemory);
   edge::File console_file = edge::OpenStandardStream(edge::StandardStream::kOutput);
-  // Every script line and every echo goes to the system as soon as it is
-  // complete, console or not: the first write that fails is the last thing
-  // the run does, and what came before it stays written.
-  edge::OutputStream console(&console_file, /*line_buffered=*/true);
-  edge::File script_file;
-  edge::OutputStream script(&script_file, /*line_buffered=*/true);
-  Failure failure;
   try {
-    failure = Run(start, script_file, script, console, state);
+    const edge::ProcessStart start = edge::InitProcess(argc, argv);
+    const std::vector<std::string>& arguments = start.arguments;
+    RunState state;
+    state.mode = ModeFor(arguments.size());
+    if (state.mode == ScriptMode::kResave) state.output_prefix = OutputPrefix(arguments[2]);
+    // Every script line and every echo goes to the system as soon as it is
+    // complete, console or not: the first write that fails is the last thing
+    // the run does, and what came before it stays written.
+    edge::OutputStream console(&console_file, /*line_buffered=*/true);
+    edge::File script_file;
+    edge::OutputStream script(&script_file, /*line_buffered=*/true);
+    if (const Failure failure = Run(start, script_file, script, console, state)) {
+      edge::WriteToFile(console_file, FailureReport(failure));
+      edge::ExitProcess(static_cast<int>(failure.code));
+    }
+    edge::ExitProcess(0);
   } catch (const std::bad_alloc&) {
     // A list can hold more than memory does: that ends the run like any
     // other failure, with what was written kept.
-    failure = InOutFailure(kOutOfMemoryError, kPlaceOutOfMemory);
+    ExitOutOfMemory();
   }
-  if (failure) {
-    edge::WriteToFile(console_file, FailureReport(failure));
-    edge::ExitProcess(static_cast<int>(failure.code));
-  }
-  edge::ExitProcess(0);
 }

@@ -183,11 +183,13 @@ bool IsUtf8(std::string_view text) {
 
 std::string Cp1251ToCp866(std::string_view text) {
   std::string out(text);
-  for (char& c : out) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80) c = kCp1251ToCp866[byte - 0x80];
-  }
+  for (char& c : out) c = Cp1251ByteToCp866(c);
   return out;
+}
+
+char Cp1251ByteToCp866(char byte) {
+  const auto value = static_cast<unsigned char>(byte);
+  return value >= 0x80 ? kCp1251ToCp866[value - 0x80] : byte;
 }
 
 }  // namespace edge

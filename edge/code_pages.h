@@ -35,6 +35,8 @@ bool IsUtf8(std::string_view text);
 // Macedonian letters, among others) become '?', as a code page conversion
 // without a best fit gives them.
 std::string Cp1251ToCp866(std::string_view text);
+// The same for one byte, for a text made where no memory can be had.
+char Cp1251ByteToCp866(char byte);
 
 // The code page of a text the programs write, which a console needs to show
 // it right: their own texts and folded lines are in 866, paths and names

@@ -13,6 +13,11 @@ void LineReader::Restart(File* file) {
   file_ = file;
   begin_ = end_ = 0;
   at_eof_ = false;
+  started_ = false;
+  decoder_.reset();
+  decoded_.clear();
+  decoded_at_ = 0;
+  utf16_ended_ = false;
 }
 
 OsError LineReader::Fill() {
@@ -23,11 +28,62 @@ OsError LineReader::Fill() {
   }
   if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
   size_t count = 0;
-  if (OsError error = ReadFromFile(*file_, buffer_.data() + end_, buffer_.size() - end_, &count)) {
-    return error;
+  OsError error = kOk;
+  if (!started_) {
+    error = ReadStart(&count);
+  } else if (decoder_) {
+    error = ReadDecoded(&count);
+  } else {
+    error = ReadFromFile(*file_, buffer_.data() + end_, buffer_.size() - end_, &count);
+    if (count == 0) at_eof_ = true;
   }
   end_ += count;
-  if (count == 0) at_eof_ = true;
+  return error;
+}
+
+OsError LineReader::ReadStart(size_t* count) {
+  started_ = true;
+  // Room for both bytes of a mark.
+  if (buffer_.size() - end_ < 2) buffer_.resize(end_ + 2);
+  char* start = buffer_.data() + end_;
+  const size_t room = buffer_.size() - end_;
+  if (OsError error = ReadFromFile(*file_, start, room, count)) return error;
+  // A pipe may hand over the mark's first byte alone.
+  while (*count == 1 && (start[0] == '\xFF' || start[0] == '\xFE')) {
+    size_t more = 0;
+    if (OsError error = ReadFromFile(*file_, start + 1, room - 1, &more)) return error;
+    if (more == 0) break;
+    *count += more;
+  }
+  Utf16Order order;
+  if (!StartsWithUtf16Mark({start, *count}, &order)) {
+    if (*count == 0) at_eof_ = true;
+    return kOk;
+  }
+  decoder_.emplace(order);
+  decoder_->Decode({start + 2, *count - 2}, &decoded_);
+  *count = 0;
+  return ReadDecoded(count);
+}
+
+OsError LineReader::ReadDecoded(size_t* count) {
+  if (decoded_at_ == decoded_.size() && !utf16_ended_) {
+    decoded_.clear();
+    decoded_at_ = 0;
+    raw_.resize(kBlockSize);
+    size_t got = 0;
+    if (OsError error = ReadFromFile(*file_, raw_.data(), raw_.size(), &got)) return error;
+    decoder_->Decode({raw_.data(), got}, &decoded_);
+    if (got == 0) {
+      decoder_->Finish(&decoded_);
+      utf16_ended_ = true;
+    }
+  }
+  // A read that ended inside a unit may leave nothing to hand on yet.
+  *count = std::min(decoded_.size() - decoded_at_, buffer_.size() - end_);
+  std::memcpy(buffer_.data() + end_, decoded_.data() + decoded_at_, *count);
+  decoded_at_ += *count;
+  if (utf16_ended_ && decoded_at_ == decoded_.size()) at_eof_ = true;
   return kOk;
 }
 

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "edge/platform.h"
+#include "edge/utf16_decoder.h"
 
 namespace edge {
 
@@ -15,6 +17,10 @@ namespace edge {
 // One reader serves a file for its whole life, so that nothing read ahead
 // into its buffer is lost (standard input has one reader for the whole run).
 // Every call that reads passes up the system error of a failed read.
+//
+// A text that starts with a UTF-16 byte-order mark (a list saved as
+// "Unicode", PowerShell's redirected output) is decoded to UTF-8 first, so
+// that the rules apply to its characters, not to the halves of its units.
 class LineReader {
  public:
   static constexpr size_t kBlockSize = 256 * 1024;
@@ -34,10 +40,17 @@ class LineReader {
   // nothing is consumed. The view stays valid until the next call.
   OsError ReadLine(std::string_view* line);
 
+  // True once the text was found to be UTF-16: its lines are UTF-8.
+  bool decodes_utf16() const { return decoder_.has_value(); }
+
  private:
   // Moves the unread bytes to the front, grows a full buffer, and reads more;
-  // sets at_eof_ when the file has no more bytes.
+  // sets at_eof_ when the text has no more bytes.
   OsError Fill();
+  // The first read of a text: looks for a UTF-16 mark at its start.
+  OsError ReadStart(size_t* count);
+  // Reads UTF-16 and hands on what it decodes to; sets at_eof_ at its end.
+  OsError ReadDecoded(size_t* count);
   std::string_view Buffered() const { return {buffer_.data() + begin_, end_ - begin_}; }
 
   File* file_;
@@ -45,7 +58,13 @@ class LineReader {
   size_t begin_ = 0;  // first unread byte
   size_t end_ = 0;    // end of the bytes read so far
   bool at_eof_ = false;
-  std::string line_;  // a line whose bytes had to be rewritten
+  std::string line_;      // a line whose bytes had to be rewritten
+  bool started_ = false;  // the start of the text was looked at
+  std::optional<Utf16Decoder> decoder_;
+  std::string raw_;      // the UTF-16 bytes of one read
+  std::string decoded_;  // decoded text not yet in buffer_, from decoded_at_
+  size_t decoded_at_ = 0;
+  bool utf16_ended_ = false;  // the UTF-16 bytes have all been read
 };
 
 }  // namespace edge

@@ -88,6 +88,49 @@ TEST_F(LineReaderTest, AgreesWithReferenceOnRandomText) {
   }
 }
 
+// A list saved as "Unicode": the text rules hold for its characters.
+TEST_F(LineReaderTest, Utf16TextIsDecodedBeforeTheRules) {
+  const auto utf16 = [](std::u16string_view text, bool big_endian) {
+    std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+      const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+      bytes += big_endian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+  };
+  const struct {
+    std::u16string_view text;
+    Lines lines;
+  } cases[] = {
+      {u"", {}},
+      {u"a.log\r\nД.log", {"a.log", "Д.log"}},
+      {u"a\rb\n\n", {"ab", ""}},
+      {u"a\x1A"
+       u"b\nc\n\x1A"
+       u"d\n",
+       {"a", "c"}},
+      {u"\u010A\n", {"Ċ"}},             // a unit whose low byte is LF
+      {u"\xFEFFx", {"\xEF\xBB\xBFx"}},  // a second mark is text, for the list rules
+  };
+  for (const auto& c : cases) {
+    for (bool big_endian : {false, true}) {
+      const std::string bytes = utf16(c.text, big_endian);
+      SCOPED_TRACE(testing::PrintToString(bytes));
+      for (size_t block : {1, 2, 3, 7, 4096}) {
+        EXPECT_EQ(c.lines, ReadAll(bytes, block)) << "block " << block;
+      }
+      File file = Open(bytes);
+      LineReader reader(&file, 16);
+      bool at_end = false;
+      ASSERT_EQ(kOk, reader.AtEnd(&at_end));
+      EXPECT_TRUE(reader.decodes_utf16());
+    }
+  }
+  // Mark-like bytes that are no mark stay bytes.
+  EXPECT_EQ(Lines({"\xFF", "\xFE"}), ReadAll("\xFF\n\xFE", 1));
+  EXPECT_EQ(Lines({"\xFF"}), ReadAll("\xFF", 1));
+}
+
 TEST_F(LineReaderTest, LongLineGrowsTheBuffer) {
   const std::string line(100000, 'x');
   EXPECT_EQ(Lines({line, "y"}), ReadAll(line + "\r\ny", 64));

@@ -2,30 +2,127 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 namespace edge {
 namespace {
 
-TEST(ListLineTest, DropsByteOrderMarkOfTheFirstLineAndEveryQuote) {
+TEST(ListLineTest, DropsByteOrderMarkAtTheStartOfAnyLineAndEveryQuote) {
   const struct {
     std::string_view line;
-    bool first_line;
     std::string_view clean;
   } kCases[] = {
-      {R"("D:\AIR\a.avi")", false, R"(D:\AIR\a.avi)"},
-      {R"(D:\AIR\say "hi".avi)", false, R"(D:\AIR\say hi.avi)"},
-      {R"(x");VirtualDub.SaveAVI("C:\\evil.avi");VirtualDub.Open(")", false,
+      {R"("D:\AIR\a.avi")", R"(D:\AIR\a.avi)"},
+      {R"(D:\AIR\say "hi".avi)", R"(D:\AIR\say hi.avi)"},
+      {R"(x");VirtualDub.SaveAVI("C:\\evil.avi");VirtualDub.Open(")",
        R"(x);VirtualDub.SaveAVI(C:\\evil.avi);VirtualDub.Open()"},
-      {"\xEF\xBB\xBF\"a.log\"", true, "a.log"},
-      // A mark after the start, or on a later line, is text of the path.
-      {"\xEF\xBB\xBF.log", false, "\xEF\xBB\xBF.log"},
-      {"a\xEF\xBB\xBF.log", true, "a\xEF\xBB\xBF.log"},
-      {"\xEF\xBB", true, "\xEF\xBB"},
-      {" a.log ", true, " a.log "},
-      {"\"\"", false, ""},
+      {"\xEF\xBB\xBF\"a.log\"", "a.log"},
+      // Only one mark, and only at the start, is the tools' mark.
+      {"\xEF\xBB\xBF\xEF\xBB\xBF.log", "\xEF\xBB\xBF.log"},
+      {"a\xEF\xBB\xBF.log", "a\xEF\xBB\xBF.log"},
+      {"\xEF\xBB", "\xEF\xBB"},
+      {" a.log ", " a.log "},
+      {"\"\"", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(c.clean, CleanListLine(c.line, c.first_line));
+    EXPECT_EQ(c.clean, CleanListLine(c.line));
+  }
+}
+
+// Names in three code pages of the letters "Дом" (house) and of a 1251 name
+// whose every letter is followed by a byte that makes it valid UTF-8.
+constexpr std::string_view kUtf8Dom = "\xD0\x94\xD0\xBE\xD0\xBC.log";
+constexpr std::string_view kCp1251Dom = "\xC4\xEE\xEC.log";
+constexpr std::string_view kCp866Dom = "\x84\xAE\xAC.log";
+constexpr std::string_view kCp1251DashOne =
+    "\xC4\x96"
+    "1.log";  // Д–1.log
+constexpr std::string_view kUtf8DashOne =
+    "\xC4\x96"
+    "1.log";                                            // Ė1.log in UTF-8
+constexpr std::string_view kCp1251Question = "?1.log";  // Ė has no 1251 form
+
+TEST(ListLineTest, TheReadingThatNamesAnExistingFileWinsInAFixedOrder) {
+  using enum PathCode;
+  using enum ListCoding;
+  const struct {
+    std::string_view line;
+    ListCoding coding;
+    PathCode code;
+    std::set<std::string_view> existing;
+    std::string_view name;
+    std::vector<std::string_view> asked;
+  } kCases[] = {
+      // ASCII and decoded UTF-16 have one reading: nothing is asked.
+      {"a.log", kSavedBytes, kCp1251, {}, "a.log", {}},
+      {kUtf8Dom, kDecodedUtf16, kCp1251, {}, kCp1251Dom, {}},
+      {"\xE2\x82\xAC\xE3\x81\x82.log", kDecodedUtf16, kCp1251, {}, "\x88?.log", {}},
+      {kUtf8Dom, kDecodedUtf16, kUtf8, {}, kUtf8Dom, {}},
+      // Valid UTF-8: that reading first.
+      {kUtf8Dom, kSavedBytes, kCp1251, {kCp1251Dom}, kCp1251Dom, {kCp1251Dom}},
+      {kUtf8Dom, kSavedBytes, kUtf8, {kUtf8Dom}, kUtf8Dom, {kUtf8Dom}},
+      // A 1251 line that is valid UTF-8 too: the 1251 file exists.
+      {kCp1251DashOne,
+       kSavedBytes,
+       kCp1251,
+       {kCp1251DashOne},
+       kCp1251DashOne,
+       {kCp1251Question, kCp1251DashOne}},
+      {kCp1251DashOne,
+       kSavedBytes,
+       kUtf8,
+       {"\xD0\x94\xE2\x80\x93"
+        "1.log"},
+       "\xD0\x94\xE2\x80\x93"
+       "1.log",
+       {kUtf8DashOne,
+        "\xD0\x94\xE2\x80\x93"
+        "1.log"}},
+      // Both exist: UTF-8 wins. Neither: UTF-8 stands.
+      {kCp1251DashOne,
+       kSavedBytes,
+       kCp1251,
+       {kCp1251Question, kCp1251DashOne},
+       kCp1251Question,
+       {kCp1251Question}},
+      {kCp1251DashOne,
+       kSavedBytes,
+       kCp1251,
+       {},
+       kCp1251Question,
+       {kCp1251Question, kCp1251DashOne}},
+      // No UTF-8: 1251, then 866 when its bytes are Russian letters there;
+      // 1251 alone is asked nothing.
+      {kCp1251Dom, kSavedBytes, kCp1251, {}, kCp1251Dom, {}},
+      {kCp866Dom, kSavedBytes, kCp1251, {kCp1251Dom}, kCp1251Dom, {kCp866Dom, kCp1251Dom}},
+      {kCp866Dom,
+       kSavedBytes,
+       kUtf8,
+       {kUtf8Dom},
+       kUtf8Dom,
+       {"\xE2\x80\x9E\xC2\xAE\xC2\xAC.log", kUtf8Dom}},
+      {kCp866Dom, kSavedBytes, kCp1251, {}, kCp866Dom, {kCp866Dom, kCp1251Dom}},
+      // Ё, ё and the last letters of each half of 866.
+      {"\xF0\xF1\xAF\xE0\xEF",
+       kSavedBytes,
+       kCp1251,
+       {"\xA8\xB8\xEF\xF0\xFF"},
+       "\xA8\xB8\xEF\xF0\xFF",
+       {"\xF0\xF1\xAF\xE0\xEF", "\xA8\xB8\xEF\xF0\xFF"}},
+      // A byte that is no 866 letter (a box line): no 866 reading.
+      {"\xE0\xEE\xB0.log", kSavedBytes, kCp1251, {}, "\xE0\xEE\xB0.log", {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.line)));
+    std::vector<std::string> asked;
+    const std::string name = ListedName(c.line, c.coding, c.code, [&](std::string_view n) {
+      asked.emplace_back(n);
+      return c.existing.contains(n);
+    });
+    EXPECT_EQ(c.name, name);
+    EXPECT_EQ(std::vector<std::string>(c.asked.begin(), c.asked.end()), asked);
   }
 }
 

@@ -6,21 +6,51 @@ namespace {
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+bool IsNeverInAName(char c) {
+  return c == '?' || c == '*' || c == '"' || c == '<' || c == '>' || c == '|';
+}
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (AsciiUpper(text[i]) != upper[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 OsError RefusedPath(std::string_view path) {
   if (path.size() >= kMaxPathBytes) return kErrorFilenameTooLong;
-  if (path.find('\0') != std::string_view::npos) return kErrorInvalidName;
+  if (path.find('\0') != std::string_view::npos || IsDeviceName(path)) return kErrorInvalidName;
   return kOk;
 }
 
+bool IsDeviceName(std::string_view path) {
+  // A loop, not find_last_of: this runs on every name a list holds.
+  size_t start = path.size();
+  while (start > 0 && path[start - 1] != '\\' && path[start - 1] != '/') --start;
+  std::string_view name = path.substr(start);
+  if (start == 0 && name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
+  // Windows takes the name before any extension, stream or trailing blank.
+  size_t end = 0;
+  while (end < name.size() && name[end] != '.' && name[end] != ':') ++end;
+  name = name.substr(0, end);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  for (std::string_view device : {"CON", "PRN", "AUX", "NUL"}) {
+    if (EqualsIgnoringCase(name, device)) return true;
+  }
+  return name.size() == 4 && name[3] >= '1' && name[3] <= '9' &&
+         (EqualsIgnoringCase(name.substr(0, 3), "COM") ||
+          EqualsIgnoringCase(name.substr(0, 3), "LPT"));
+}
+
 OsError RefusedName(std::string_view path) {
-  constexpr std::string_view kNeverInAName = "?*\"<>|";
   for (size_t i = 0; i < path.size(); ++i) {
     const char c = path[i];
-    if (static_cast<unsigned char>(c) < 32 || kNeverInAName.find(c) != std::string_view::npos) {
-      return kErrorInvalidName;
-    }
+    if (static_cast<unsigned char>(c) < 32 || IsNeverInAName(c)) return kErrorInvalidName;
     if (c == ':' && !(i == 1 && IsDriveLetter(path[0]))) return kErrorInvalidName;
   }
   return kOk;

@@ -11,8 +11,16 @@ namespace edge {
 // kErrorFilenameTooLong for kMaxPathBytes or more (the limit of the Windows
 // ANSI file functions); kErrorInvalidName for a path holding a NUL byte,
 // since the system would take only the part before it and so name another
-// file; kOk otherwise.
+// file, and for a device name (IsDeviceName); kOk otherwise.
 OsError RefusedPath(std::string_view path);
+
+// True when the last element of `path` is a name Windows gives a device:
+// CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 (Windows also knows COM¹ to
+// LPT³, which Windows-1251 cannot spell), in any case, alone or before an
+// extension, with blanks or dots after it ("aux.log", "Com1 .avi"). Windows
+// would open the device itself (a serial port waits for ever); a POSIX host
+// would open an ordinary file. The file functions of both refuse them.
+bool IsDeviceName(std::string_view path);
 
 // kErrorInvalidName when `path` holds a character that Windows allows in no
 // file name: ? * " < > |, a control character (1 to 31), or a colon other

@@ -33,6 +33,47 @@ TEST(PathRulesTest, Refused) {
   EXPECT_EQ(kErrorInvalidName, RefusedPath(std::string("a\0b", 3)));
 }
 
+TEST(PathRulesTest, DeviceNamesAreRefused) {
+  const struct {
+    std::string_view path;
+    bool device;
+  } cases[] = {
+      {"CON", true},
+      {"prn.log", true},
+      {R"(C:\logs\Aux.log)", true},
+      {"D:/in/nul.txt", true},
+      {"COM1.log", true},
+      {"com9", true},
+      {"LPT1.avi", true},
+      {"lpt9.x.log", true},
+      {"COM\xB9.log", false},  // COM№: ¹ has no 1251 form
+      {"AUX.", true},
+      {"AUX...", true},
+      {"AUX  ", true},
+      {"AUX .log", true},
+      {"C:AUX.log", true},
+      {"con:stream", true},
+      // Names that only look alike.
+      {"COM0.log", false},
+      {"COM10.log", false},
+      {"LPT.log", false},
+      {"CONSOLE.log", false},
+      {"xAUX.log", false},
+      {" AUX.log", false},
+      {"a.AUX", false},
+      {R"(C:\CON\a.log)", false},
+      {"", false},
+      {"\xD1\xCE\xCC"
+       "1.log",
+       false},  // СОМ1 in Cyrillic letters
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(c.device, IsDeviceName(c.path));
+    EXPECT_EQ(c.device ? kErrorInvalidName : kOk, RefusedPath(c.path));
+  }
+}
+
 TEST(PathRulesTest, NamesWindowsNeverAllows) {
   const struct {
     std::string_view path;

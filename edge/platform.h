@@ -84,6 +84,15 @@ File OpenStandardStream(StandardStream stream);
 // a folder.
 OsError OpenForReading(std::string_view path, File* file);
 
+// The code of a path given to FileExists: Windows-1251, the code of every
+// other path here, or UTF-8, the code VirtualDub's script names files in.
+enum class PathCode { kCp1251, kUtf8 };
+
+// Whether `path` names an existing file (not a folder), found without
+// opening it. A path the file functions refuse (path_rules.h; device names
+// among them) names none.
+bool FileExists(std::string_view path, PathCode code);
+
 // Creates a file for writing, replacing an existing one; other processes may
 // read it while it is open. Fails like OpenForReading for refused paths.
 OsError CreateForWriting(std::string_view path, File* file);

@@ -1,6 +1,6 @@
 // The block-wise line reader gives the lines of a byte-at-a-time reference
-// reader, whatever the block size, and a reader reused for a second file
-// sees nothing of the first.
+// reader (of the decoded text, for UTF-16), whatever the block size, and a
+// reader reused for a second file sees nothing of the first.
 #include <cstddef>
 #include <cstdint>
 
@@ -31,7 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const size_t block = data[0] % 64 + 1;
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-  const Lines expected = fuzz::ReferenceLines(text);
+  // A text with a UTF-16 mark is read as what it decodes to in one piece.
+  std::string decoded(text);
+  edge::Utf16Order order;
+  if (edge::StartsWithUtf16Mark(text, &order)) {
+    decoded.clear();
+    edge::Utf16Decoder decoder(order);
+    decoder.Decode(text.substr(2), &decoded);
+    decoder.Finish(&decoded);
+  }
+  const Lines expected = fuzz::ReferenceLines(decoded);
 
   edge::File file = fuzz::OpenBytes(text);
   edge::LineReader reader(&file, block);

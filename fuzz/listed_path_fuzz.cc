@@ -1,7 +1,8 @@
-// ListedPath over arbitrary list lines: whatever the line, the name is UTF-8
-// to its end and holds no double quote, so VirtualDub reads the whole string
-// and cuts no name short; a line that was UTF-8 already comes back as it was,
-// any other comes back to its Windows-1251 bytes.
+// ListedPath over arbitrary list lines: whatever the line and whichever
+// reading names a file, the name is UTF-8 to its end and holds no double
+// quote and no NUL, so VirtualDub reads the whole string and cuts no name
+// short. When no reading names a file, a line that was UTF-8 already comes
+// back as it was, any other comes back to its Windows-1251 bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,16 +42,22 @@ bool WellFormedUtf8(std::string_view text) {
 
 }  // namespace
 
-// Input: a byte that says whether this is the list's first line, then the line.
+// Input: a byte that says which look-up finds a file (0: none), then the line.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  const bool first_line = data[0] & 1;
+  const int found_at = data[0] % 4;
   std::string_view line(reinterpret_cast<const char*>(data + 1), size - 1);
-  const std::string path = clipweld::ListedPath(line, first_line);
+  int look_ups = 0;
+  const std::string path =
+      clipweld::ListedPath(line, edge::ListCoding::kSavedBytes,
+                           [&](std::string_view) { return ++look_ups == found_at; });
   FUZZ_CHECK(path.find('"') == std::string::npos);
+  FUZZ_CHECK(path.find('\0') == std::string::npos);
   FUZZ_CHECK(WellFormedUtf8(path));
-  // The line as it stands in the list, without its mark and its quotes.
-  if (first_line && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+  if (found_at != 0 && look_ups >= found_at) return 0;
+  // The line as it stands in the list, up to a NUL, without its mark and its quotes.
+  line = line.substr(0, line.find('\0'));
+  if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
   std::string unquoted;
   for (char c : line) {
     if (c != '"') unquoted.push_back(c);

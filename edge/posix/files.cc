@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "edge/code_pages.h"
+#include "edge/path_rules.h"
 #include "edge/platform.h"
 #include "edge/posix/host.h"
 
@@ -33,6 +34,24 @@ OsError OpenForReading(std::string_view path, File* file) {
   }
   *file = File(fd, /*owned=*/true, /*is_console=*/false);
   return kOk;
+}
+
+bool FileExists(std::string_view path, PathCode code) {
+  std::string host;
+  if (code == PathCode::kCp1251) {
+    if (posix::CheckedHostPath(path, &host) != kOk) return false;
+  } else {
+    // The refusals look at ASCII bytes only, which UTF-8 keeps; the length
+    // limit counts 1251 bytes, which a UTF-8 name does not have.
+    const OsError refused = RefusedPath(path);
+    if ((refused != kOk && refused != kErrorFilenameTooLong) || RefusedName(path) != kOk) {
+      return false;
+    }
+    host = path;
+    std::replace(host.begin(), host.end(), '\\', '/');
+  }
+  struct stat info;
+  return stat(host.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 OsError CreateForWriting(std::string_view path, File* file) {

@@ -60,6 +60,26 @@ OsError OpenForReading(std::string_view path, File* file) {
   return Open(path, GENERIC_READ, OPEN_EXISTING, file);
 }
 
+bool FileExists(std::string_view path, PathCode code) {
+  const OsError refused = RefusedPath(path);
+  // The length limit counts 1251 bytes, which a UTF-8 name does not have.
+  if (refused != kOk && !(code == PathCode::kUtf8 && refused == kErrorFilenameTooLong)) {
+    return false;
+  }
+  std::wstring wide;
+  if (code == PathCode::kCp1251) {
+    wide = win32::Wide(path);
+  } else {
+    const int size = static_cast<int>(path.size());
+    wide.resize(path.size());
+    const int units = MultiByteToWideChar(CP_UTF8, 0, path.data(), size, wide.data(), size);
+    if (units == 0 && !path.empty()) return false;
+    wide.resize(static_cast<size_t>(units));
+  }
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 OsError CreateForWriting(std::string_view path, File* file) {
   return Open(path, GENERIC_WRITE, CREATE_ALWAYS, file);
 }

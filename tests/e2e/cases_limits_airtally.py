@@ -3,8 +3,9 @@ the logs: a gigabyte without a line end, a long line followed by many lines
 with a lone CR (which once took minutes), and a take line too large to hold,
 which ends the run with the out-of-memory report."""
 from cases_airtally import (DAY1, DAY1_LISTING, DAY1_REPORT, PROMPT, REPORT, exception,
-                            make_desktop, report, listing)
+                            make_desktop, report, listing, summary, summary_file)
 from e2e import Case, cp1251
+from memory_sweep import swept
 
 GIB = 1 << 30
 # Far less than any of the logs below, and more than the program needs.
@@ -37,6 +38,18 @@ def limited(name: str, setup, console: bytes, **fields) -> Case:
 
 
 LONE_CR_LINES = b"x\ry\r\n" * 20000
+OUT_OF_MEMORY = exception("EOutOfMemory", "00402C4A", b"Out of memory.")
+
+
+def out_of_memory_report(normal, limited) -> bool:
+    """The report on standard error, after a part of the normal console."""
+    return (limited.exit == 1 and limited.stderr == OUT_OF_MEMORY.replace(b"{module}", b"airtally")
+            and normal.stdout.startswith(limited.stdout))
+
+
+# A search text of 120 KB: folded when the run starts.
+LONG_SEARCH = "Z" * 120000
+
 AD_TAKE = cp1251("2 Script take: 1 movie 00:00:05 D:\\_РЕКЛАМА\\Big.avi\r\n")
 
 CASES = [
@@ -54,4 +67,15 @@ CASES = [
             sparse_log("big.log", cp1251("2 Script take: 1 movie D:\\_РЕКЛАМА\\"), GIB, b"\r\n"),
             b"", stderr=exception("EOutOfMemory", "00402C4A", b"Out of memory."), exit=1,
             out_files={REPORT: None}),
+    # Memory running out anywhere, from the start-up on, in both modes.
+    swept(Case(name="any_memory_limit_advertising", args=["list.txt"], stdin=b"1\r\n\r\n",
+               files={"list.txt": b"day1.log\r\n", "day1.log": DAY1}, setup=make_desktop,
+               stdout=PROMPT + b"* day1.log\r\n" + DAY1_LISTING,
+               out_files={REPORT: DAY1_REPORT}), out_of_memory_report),
+    swept(Case(name="any_memory_limit_long_search", args=["list.txt", LONG_SEARCH],
+               stdin=b"1\r\n\r\n", files={"list.txt": b"day1.log\r\n", "day1.log": DAY1},
+               setup=make_desktop,
+               stdout=PROMPT + b"* day1.log\r\n" + summary(LONG_SEARCH.encode(), 0, 0, 0, 0, b""),
+               out_files={"Desktop/Отчёт_.xls": summary_file(b"", "00:00:00", 0)}),
+          out_of_memory_report),
 ]

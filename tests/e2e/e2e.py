@@ -88,10 +88,10 @@ class Case:
     # How the program starts with /proc hidden (see hidden_proc.py): "path"
     # or "handle"; None: /proc is there. Native only.
     proc_hidden: Optional[str] = None
-    # The address space the program gets, in MiB: a run that must stay within
-    # it whatever its input. Native only; left out for a sanitizer build, whose
-    # shadow memory alone is larger.
-    address_space_mb: Optional[int] = None
+    # The address space the program gets, in MiB (fractions too): a run that
+    # must stay within it whatever its input. Native only; left out for a
+    # sanitizer build, whose shadow memory alone is larger.
+    address_space_mb: Optional[float] = None
 
 
 @dataclasses.dataclass
@@ -147,7 +147,7 @@ class NativeRunner:
             command = hidden_proc.command(case.proc_hidden, exe, case.args, folder)
         limit = None
         if case.address_space_mb is not None:
-            size = case.address_space_mb << 20
+            size = int(case.address_space_mb * (1 << 20))
 
             def limit() -> None:
                 resource.setrlimit(resource.RLIMIT_AS, (size, size))

@@ -1,7 +1,9 @@
 """Reads a script the way VirtualDub's own interpreter reads it, as far as the
 names of the files it opens and saves go.
 
-A string runs from " to the next unescaped ". After a backslash, a b f n r t v
+A string runs from " to the next unescaped ", or to a NUL byte: the lexer
+ends the string there and reads on after the NUL as script (its fault, which
+lets a NUL in a name run statements). After a backslash, a b f n r t v
 give the control characters, x and exactly two hex digits (either case) give
 that byte, and any other character stands for itself; a bad \\x is a parse
 error. The decoded bytes of a file name are taken as UTF-8, and the name
@@ -36,7 +38,7 @@ def read_string(script: bytes, at: int) -> tuple:
         if at >= len(script):
             raise ParseError("a string without its closing quote")
         byte = script[at]
-        if byte == ord('"'):
+        if byte == ord('"') or byte == 0:
             return bytes(decoded), at + 1
         if byte != ord("\\"):
             decoded.append(byte)

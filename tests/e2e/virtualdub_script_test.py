@@ -25,6 +25,11 @@ class VirtualDubScriptTest(unittest.TestCase):
             with self.subTest(script=script), self.assertRaises(ParseError):
                 calls(script)
 
+    def test_nul_ends_a_string_and_the_rest_is_script(self):
+        script = b'VirtualDub.Open("a.avi\0);VirtualDub.Exit(7);VirtualDub.Close();'
+        self.assertEqual([("VirtualDub.Open", [b"a.avi"]), ("VirtualDub.Exit", [7]),
+                          ("VirtualDub.Close", [])], calls(script))
+
     def test_injected_statement_is_a_call(self):
         script = b'VirtualDub.Open("x");VirtualDub.SaveAVI("C:\\\\evil.avi");VirtualDub.Open("","",0);'
         self.assertEqual([("Open", "x"), ("SaveAVI", "C:\\evil.avi"), ("Open", "")],

@@ -1,0 +1,91 @@
+// UTF-16 to UTF-8, piece by piece.
+#include "edge/utf16_decoder.h"
+
+namespace edge {
+namespace {
+
+constexpr uint32_t kReplacement = 0xFFFD;
+
+bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+
+void AppendUtf8(uint32_t code_point, std::string* out) {
+  if (code_point < 0x80) {
+    out->push_back(static_cast<char>(code_point));
+  } else if (code_point < 0x800) {
+    out->push_back(static_cast<char>(0xC0 | (code_point >> 6)));
+    out->push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+  } else if (code_point < 0x10000) {
+    out->push_back(static_cast<char>(0xE0 | (code_point >> 12)));
+    out->push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+  } else {
+    out->push_back(static_cast<char>(0xF0 | (code_point >> 18)));
+    out->push_back(static_cast<char>(0x80 | ((code_point >> 12) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
+  }
+}
+
+}  // namespace
+
+bool StartsWithUtf16Mark(std::string_view bytes, Utf16Order* order) {
+  if (bytes.starts_with("\xFF\xFE")) {
+    *order = Utf16Order::kLittleEndian;
+    return true;
+  }
+  if (bytes.starts_with("\xFE\xFF")) {
+    *order = Utf16Order::kBigEndian;
+    return true;
+  }
+  return false;
+}
+
+void Utf16Decoder::DecodeUnit(uint16_t unit, std::string* out) {
+  if (high_surrogate_ != 0) {
+    if (IsLowSurrogate(unit)) {
+      AppendUtf8(0x10000 + ((high_surrogate_ - 0xD800u) << 10) + (unit - 0xDC00u), out);
+      high_surrogate_ = 0;
+      return;
+    }
+    AppendUtf8(kReplacement, out);
+    high_surrogate_ = 0;
+  }
+  if (IsHighSurrogate(unit)) {
+    high_surrogate_ = unit;
+  } else {
+    AppendUtf8(IsLowSurrogate(unit) ? kReplacement : unit, out);
+  }
+}
+
+void Utf16Decoder::Decode(std::string_view bytes, std::string* out) {
+  out->reserve(out->size() + bytes.size() * 3 / 2 + 4);
+  size_t at = 0;
+  while (at < bytes.size()) {
+    unsigned char first = 0;
+    if (has_odd_byte_) {
+      first = odd_byte_;
+      has_odd_byte_ = false;
+    } else {
+      first = static_cast<unsigned char>(bytes[at++]);
+      if (at == bytes.size()) {
+        has_odd_byte_ = true;
+        odd_byte_ = first;
+        return;
+      }
+    }
+    const auto second = static_cast<unsigned char>(bytes[at++]);
+    DecodeUnit(static_cast<uint16_t>(order_ == Utf16Order::kLittleEndian ? first | second << 8
+                                                                         : first << 8 | second),
+               out);
+  }
+}
+
+void Utf16Decoder::Finish(std::string* out) {
+  if (high_surrogate_ != 0) AppendUtf8(kReplacement, out);
+  if (has_odd_byte_) AppendUtf8(kReplacement, out);
+  high_surrogate_ = 0;
+  has_odd_byte_ = false;
+}
+
+}  // namespace edge

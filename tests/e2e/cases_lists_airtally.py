@@ -1,0 +1,123 @@
+"""airtally over lists as Windows machines make them: saved as "Unicode"
+(UTF-16, from a file or standard input), joined with a byte-order mark in
+the middle, written by `dir /b` in code page 866, with names whose bytes read
+as more than one code page, and with names Windows gives to devices."""
+from cases_airtally import (DAY1, DAY1_LISTING, DAY1_REPORT, PROMPT, REPORT, exception,
+                            listing, make_desktop, report)
+from e2e import Case, cp866, cp1251
+
+BOTH_DAYS = listing(("00:00:30 Магнит осень", 2), ("00:00:15 Shop", 2))
+BOTH_DAYS_REPORT = report(("Магнит осень", "00:00:30", 2), ("Shop", "00:00:15", 2))
+
+
+def utf16(text: str, order: str) -> bytes:
+    """`text` as Notepad's "Unicode" (order "le") or "Unicode big endian" saves it."""
+    return (b"\xFF\xFE" if order == "le" else b"\xFE\xFF") + text.encode("utf-16-" + order)
+
+
+def two_logs(name: str, list_bytes: bytes, first: str, second: str, **fields) -> Case:
+    """A run over a list naming the logs `first` and `second` (both holding
+    DAY1), whose echo shows them in Windows-1251."""
+    fields.setdefault("stdout", PROMPT + cp1251(f"* {first}\r\n* {second}\r\n") + BOTH_DAYS)
+    fields.setdefault("out_files", {REPORT: BOTH_DAYS_REPORT})
+    return Case(name=name, args=["list.txt"], stdin=b"1\r\n\r\n",
+                files={"list.txt": list_bytes, first: DAY1, second: DAY1}, setup=make_desktop,
+                **fields)
+
+
+# What the list rules do with a UTF-16 list: a CR alone is dropped, 0x1A at
+# a line start ends the list, and a unit whose low byte is LF (Ċ) ends no line.
+UNICODE_LIST = "утро.log\r\nдень\r.log\n\x1Aночь.log\r\n"
+DEVICE_LOGS = ["AUX.log", "com1.log", "Nul.log", "LPT9 .log", "con.x.log"]
+
+
+def device_files(folder, runner) -> None:
+    """Natively, files of the device names: a build that opened them would
+    count their airings."""
+    make_desktop(folder, runner)
+    if runner.name == "native":
+        for name in DEVICE_LOGS:
+            (folder / name).write_bytes(DAY1)
+
+
+CASES = [
+    two_logs("utf16_le_list", utf16(UNICODE_LIST, "le"), "утро.log", "день.log"),
+    two_logs("utf16_be_list", utf16(UNICODE_LIST, "be"), "утро.log", "день.log"),
+    # A character that 1251 lacks becomes '?': that log is skipped.
+    Case(
+        name="utf16_list_with_a_name_1251_cannot_spell",
+        args=["list.txt"],
+        stdin=b"1\r\n\r\n",
+        files={"list.txt": utf16("日本.log\r\nday1.log", "le"), "日本.log": DAY1,
+               "day1.log": DAY1},
+        setup=make_desktop,
+        stdout=PROMPT + b"* ??.log\r\n* day1.log\r\n" + DAY1_LISTING,
+        out_files={REPORT: DAY1_REPORT},
+    ),
+    # PowerShell's `... | airtally.exe`: the answer, the list and ENTER all
+    # come from standard input in UTF-16.
+    Case(
+        name="utf16_list_from_standard_input",
+        stdin=utf16("0\r\nлоги\\день.log\r\n", "le"),
+        files={"логи/день.log": DAY1},
+        setup=make_desktop,
+        stdout=PROMPT + cp1251("* логи\\день.log\r\n") + listing(("00:00:15 Shop", 1)),
+        out_files={REPORT: report(("Shop", "00:00:15", 1))},
+    ),
+    # Lists joined with `copy a.txt+b.txt`: the second list's mark is no
+    # part of its first name.
+    two_logs("byte_order_mark_on_a_later_line",
+             "\ufeffутро.log\r\n\ufeffдень.log\r\n".encode("utf-8"), "утро.log", "день.log"),
+    # A 1251 name that is valid UTF-8 too (every letter followed by –, №, «,
+    # », Ё, ё, NBSP or °): the reading that names the existing log wins.
+    two_logs("windows_1251_name_that_is_valid_utf8",
+             cp1251("Д–1.log\r\nЛЁД№1.log\r\n"), "Д–1.log", "ЛЁД№1.log"),
+    # Bytes that read as "а.log" in UTF-8 and "Р°.log" in 1251, when both
+    # name a log: UTF-8 wins.
+    Case(
+        name="utf8_reading_wins_when_both_exist",
+        args=["list.txt"],
+        stdin=b"1\r\n\r\n",
+        files={"list.txt": "а.log\r\n".encode("utf-8"), "а.log": DAY1, "Р°.log": b""},
+        setup=make_desktop,
+        stdout=PROMPT + cp1251("* а.log\r\n") + DAY1_LISTING,
+        out_files={REPORT: DAY1_REPORT},
+    ),
+    # `dir /b > list.txt` on a Russian Windows: names in code page 866.
+    two_logs("code_page_866_list", cp866("утро.log\r\nЁлка день.log\r\n"), "утро.log",
+             "Ёлка день.log"),
+    # No reading names a file: the first stands, and the log is skipped.
+    Case(
+        name="no_reading_names_a_file",
+        args=["list.txt"],
+        stdin=b"1\r\n\r\n",
+        files={"list.txt": cp866("утро.log\r\n") + cp1251("Д–1.log\r\n")},
+        setup=make_desktop,
+        stdout=PROMPT + b"* " + cp1251(cp866("утро.log").decode("cp1251")) + b"\r\n"
+        + b"* ?1.log\r\n" + listing(),
+        out_files={REPORT: report()},
+    ),
+    # Logs named like devices are skipped like other names Windows refuses;
+    # no run waits on a serial port.
+    Case(
+        name="device_names_are_skipped",
+        args=["list.txt"],
+        stdin=b"1\r\n\r\n",
+        files={"list.txt": cp1251("".join(name + "\r\n" for name in DEVICE_LOGS) + "day1.log"),
+               "day1.log": DAY1},
+        setup=device_files,
+        stdout=PROMPT + cp1251("".join(f"* {name}\r\n" for name in DEVICE_LOGS + ["day1.log"]))
+        + DAY1_LISTING,
+        out_files={REPORT: DAY1_REPORT},
+    ),
+] + [
+    Case(
+        name=f"list_named_like_a_device_{label}",
+        args=[list_name],
+        stdin=b"1\r\n",
+        stdout=PROMPT,
+        stderr=exception("EInOutError", "00408A3C", b"I/O error 123."),
+        exit=1,
+    )
+    for label, list_name in (("aux", "aux.txt"), ("con", "CON"), ("com1", "logs\\COM1 .txt"))
+]
