@@ -8,4 +8,9 @@ std::string ListedLogPath(std::string_view line, edge::ListCoding coding,
   return edge::ListedName(edge::CleanListLine(line), coding, edge::PathCode::kCp1251, exists);
 }
 
+bool IsLogPath(std::string_view line) {
+  const size_t n = line.size();
+  return n >= 4 && (line[n - 1] == 'g' || line[n - 1] == 'G') && line[n - 4] == '.';
+}
+
 }  // namespace airtally

@@ -16,4 +16,8 @@ namespace airtally {
 std::string ListedLogPath(std::string_view line, edge::ListCoding coding,
                           const edge::NamesExistingFile& exists);
 
+// Whether a list line names a log: at least 4 characters, the last one "g"
+// or "G", and "." fourth from the end. Taken as read: no trimming.
+bool IsLogPath(std::string_view line);
+
 }  // namespace airtally

@@ -41,5 +41,26 @@ TEST(ListedLogPathTest, ExistingLogDecides) {
   EXPECT_EQ("?1.log", ListedLogPath(dash_one, edge::ListCoding::kSavedBytes, only("x")));
 }
 
+TEST(ListPathTest, IsLogPath) {
+  const struct {
+    const char* line;
+    bool is_log;
+  } cases[] = {
+      {"D:\\logs\\2022-09-01.log", true},
+      {"a.LOG", true},
+      {"a.LoG", true},
+      {"a.jpg", true},
+      {".log", true},
+      {".abg", true},
+      {"a.log ", false},
+      {"log", false},
+      {"", false},
+      {"a.logs", false},
+      {"alog", false},
+      {"a.lo", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.is_log, IsLogPath(c.line)) << c.line;
+}
+
 }  // namespace
 }  // namespace airtally

@@ -5,7 +5,6 @@
 
 #include "airtally/list_path.h"
 #include "airtally/log_scanner.h"
-#include "airtally/take_line.h"
 #include "airtally/texts.h"
 #include "edge/list_line.h"
 #include "edge/read_ahead.h"

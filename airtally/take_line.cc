@@ -1,4 +1,4 @@
-// Tests on list lines and the anatomy of take lines.
+// The anatomy of take lines.
 #include "airtally/take_line.h"
 
 #include <algorithm>
@@ -66,11 +66,6 @@ struct Markers {
 };
 
 }  // namespace
-
-bool IsLogPath(std::string_view line) {
-  const size_t n = line.size();
-  return n >= 4 && (line[n - 1] == 'g' || line[n - 1] == 'G') && line[n - 4] == '.';
-}
 
 size_t FindMark(std::string_view text, std::string_view mark, size_t from) {
   // The mark's first and last bytes are compared sixteen places at a time,

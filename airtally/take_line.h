@@ -7,10 +7,6 @@
 
 namespace airtally {
 
-// Whether a list line names a log: at least 4 characters, the last one "g"
-// or "G", and "." fourth from the end. Taken as read: no trimming.
-bool IsLogPath(std::string_view line);
-
 // The first place of `mark` (not empty) in `text` at or after `from`, or
 // npos. Costs at most text size × mark size, for the scan's short marks.
 size_t FindMark(std::string_view text, std::string_view mark, size_t from = 0);

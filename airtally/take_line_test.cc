@@ -15,27 +15,6 @@ namespace {
 
 using edge::test_support::Cp1251;
 
-TEST(TakeLineTest, IsLogPath) {
-  const struct {
-    const char* line;
-    bool is_log;
-  } cases[] = {
-      {"D:\\logs\\2022-09-01.log", true},
-      {"a.LOG", true},
-      {"a.LoG", true},
-      {"a.jpg", true},
-      {".log", true},
-      {".abg", true},
-      {"a.log ", false},
-      {"log", false},
-      {"", false},
-      {"a.logs", false},
-      {"alog", false},
-      {"a.lo", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.is_log, IsLogPath(c.line)) << c.line;
-}
-
 TEST(TakeLineTest, IsTakeLine) {
   EXPECT_TRUE(IsTakeLine("12:00 Script take: 1 movie 00:00:30 D:\\a.avi"));
   EXPECT_TRUE(IsTakeLine(" movie Script take:"));
