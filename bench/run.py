@@ -44,7 +44,10 @@ tree's own. --baseline adds, for the 1,000 and 10,000-clip runs and the
 dense shape, the given native airtally in the same hyperfine run as the one
 measured, and the ratio of the two: build the tree before a change, keep its
 binary, and pass it as the baseline after. --size 128M makes a quick trial
-(its corpora are kept beside the 1G ones).
+(its corpora are kept beside the 1G ones), where Wine's start outweighs the
+scan and the Wine rows are mostly noise. The table is also written to
+table.txt in the build folder. At 1G with --runs 5 a run takes about 8
+minutes on two cores, writing the corpora (about 4) included.
 
 Needs hyperfine, ripgrep, /usr/bin/time (Debian packages hyperfine, ripgrep
 and time) and, for the Windows build, mingw-w64 and Wine (scripts/setup).
