@@ -40,10 +40,12 @@ medians: the machine is shared and a median minds the odd slow run less.
                  [--airtally PATH] [--airtally-exe PATH] [--baseline PATH]
 
 --airtally and --airtally-exe time the given builds instead of building the
-tree's own. --baseline adds, for the 1,000 and 10,000-clip runs and the
-dense shape, the given native airtally in the same hyperfine run as the one
-measured, and the ratio of the two: build the tree before a change, keep its
-binary, and pass it as the baseline after. --size 128M makes a quick trial
+tree's own. --baseline times the given native airtally and this build in
+turn, a pair at a time (2 × runs pairs, the order swapped every pair), in
+advertising mode over the 1,000 and 10,000-clip corpora and in both modes
+over the dense shape, and gives the median of the pairs' ratios (target
+1.05): build the tree before a change, keep its binary, and pass it as the
+baseline after. --size 128M makes a quick trial
 (its corpora are kept beside the 1G ones), where Wine's start outweighs the
 scan and the Wine rows are mostly noise. The table is also written to
 table.txt in the build folder. At 1G with --runs 5 a run takes about 8
@@ -57,6 +59,7 @@ import json
 import os
 import shlex
 import shutil
+import statistics
 import subprocess
 import sys
 from pathlib import Path
@@ -166,14 +169,19 @@ def warm(*corpora: Path) -> None:
 
 def hyperfine(commands: dict, cwd: Path, env: dict, runs: int, json_path: Path,
               warmup: int = 1) -> dict:
-    """Median and standard deviation in seconds of each named shell command."""
+    """The times in seconds of each named shell command's runs."""
     args = ["hyperfine", "--warmup", str(warmup), "--runs", str(runs), "--style", "basic",
             "--export-json", json_path]
     for name, command in commands.items():
         args += ["--command-name", name, command]
     sh(args, cwd=cwd, env=env, stdout=sys.stderr)
     results = json.loads(json_path.read_text())["results"]
-    return {r["command"]: (r["median"], r["stddev"]) for r in results}
+    return {r["command"]: r["times"] for r in results}
+
+
+def summary(times: list) -> tuple:
+    """The median and the standard deviation of `times`."""
+    return statistics.median(times), statistics.stdev(times) if len(times) > 1 else 0.0
 
 
 def peak_kib(command: str, cwd: Path, env: dict) -> int:
@@ -218,6 +226,12 @@ class Table:
             f"≤ {target:g} " + ("yes" if ratio <= target else "NO"))
         self.rows.append((what, f"{median:.3f} ± {dev:.3f} s", f"{ratio:.2f}", verdict))
 
+    def paired(self, what: str, name: str, ratio: float, target: float) -> None:
+        """The row `name` with a ratio worked out elsewhere."""
+        median, dev = self.times[name]
+        verdict = f"≤ {target:g} " + ("yes" if ratio <= target else "NO")
+        self.rows.append((what, f"{median:.3f} ± {dev:.3f} s", f"{ratio:.2f}", verdict))
+
     def note(self, what: str) -> None:
         self.rows.append((what, "", "", ""))
 
@@ -247,6 +261,7 @@ class Bench:
         self.env = environment(folder)
         self.wine_env = wine_environment(folder)
         self.times = {}
+        self.ratios = {}
         self.table = Table(self.times)
 
     def listed(self, list_name: str) -> str:
@@ -262,9 +277,38 @@ class Bench:
 
     def measure(self, name: str, commands: dict, cwd: Path = None, wine_run: bool = False,
                 runs: int = None, warmup: int = 1) -> None:
-        self.times.update(hyperfine(commands, cwd or self.folder,
-                                    self.wine_env if wine_run else self.env,
-                                    runs or self.runs, self.folder / f"{name}.json", warmup))
+        found = hyperfine(commands, cwd or self.folder, self.wine_env if wine_run else self.env,
+                          runs or self.runs, self.folder / f"{name}.json", warmup)
+        self.times.update({command: summary(times) for command, times in found.items()})
+
+    def paired(self, name: str, pairs: dict, cwd: Path = None) -> None:
+        """For each label of `pairs`, its two commands (the baseline's and
+        this build's) 2 × runs times in turn, a pair at a time and the order
+        swapped every pair, so that a change in the machine's load falls on
+        both alike. The ratio is the median of the pairs' ratios."""
+        before = {label: [] for label in pairs}
+        after = {label: [] for label in pairs}
+        for turn in range(2 * self.runs):
+            commands = {}
+            for label, (baseline, this_build) in pairs.items():
+                sides = [(f"{label} 0", baseline), (f"{label} 1", this_build)]
+                commands.update(sides if turn % 2 == 0 else reversed(sides))
+            found = hyperfine(commands, cwd or self.folder, self.env, 1,
+                              self.folder / f"{name}.json", warmup=1 if turn == 0 else 0)
+            for label in pairs:
+                before[label] += found[f"{label} 0"]
+                after[label] += found[f"{label} 1"]
+        for label in pairs:
+            self.times[f"{label}, baseline"] = summary(before[label])
+            self.times[f"{label}, this build"] = summary(after[label])
+            self.ratios[label] = statistics.median(
+                a / b for a, b in zip(after[label], before[label]))
+
+    def compared(self, label: str) -> None:
+        """The rows of a label measured by `paired`."""
+        self.table.time(f"  {label}, baseline", f"{label}, baseline")
+        self.table.paired(f"  {label}, this build / baseline", f"{label}, this build",
+                          self.ratios[label], 1.05)
 
     def shape(self, shape: str, out: Path) -> None:
         """Both modes against cat and rg, natively and under Wine, and
@@ -287,11 +331,11 @@ class Bench:
             out, wine_run=True)
         compared = self.baseline and shape == "dense"
         if compared:
-            self.measure(f"{shape}-baseline", {
-                f"{shape} advertising, baseline": self.advertising(self.baseline),
-                f"{shape} advertising, again": self.advertising(self.airtally),
-                f"{shape} search, baseline": self.searching(self.baseline),
-                f"{shape} search, again": self.searching(self.airtally)}, out)
+            self.paired(f"{shape}-baseline", {
+                f"{shape} advertising": (self.advertising(self.baseline),
+                                         self.advertising(self.airtally)),
+                f"{shape} search": (self.searching(self.baseline),
+                                    self.searching(self.airtally))}, out)
 
         table = self.table
         table.note(f"{shape} ({SHAPES[shape][0]}; {take_lines(out)} take lines in {self.size})")
@@ -307,21 +351,19 @@ class Bench:
             table.ratio(f"  Wine {mode} less Wine's start / native", f"{shape} wine {mode}",
                         f"{shape} {mode}", 1.3, less=f"{shape} wine empty list")
         for mode in ("advertising", "search") if compared else ():
-            table.time(f"  {mode}, baseline", f"{shape} {mode}, baseline")
-            table.ratio(f"  {mode}, this build / baseline", f"{shape} {mode}, again",
-                        f"{shape} {mode}, baseline", 1.05)
+            self.compared(f"{shape} {mode}")
 
     def clips(self, corpora: dict) -> None:
         """Advertising mode with each number of clips, in one hyperfine run so
         that they share the machine's mood; each command goes to its corpus."""
         warm(*corpora.values())
-        commands = {}
-        for count, out in corpora.items():
-            commands[f"{count} clips"] = inside(out, self.advertising(self.airtally))
-            if self.baseline and count != 100:
-                commands[f"{count} clips, baseline"] = inside(out,
-                                                              self.advertising(self.baseline))
-        self.measure("clips", commands)
+        self.measure("clips", {f"{count} clips": inside(out, self.advertising(self.airtally))
+                               for count, out in corpora.items()})
+        if self.baseline:
+            self.paired("clips-baseline", {
+                f"{count} clips": (inside(out, self.advertising(self.baseline)),
+                                   inside(out, self.advertising(self.airtally)))
+                for count, out in corpora.items() if count != 100})
         table = self.table
         table.note(f"distinct clips (the project's shape, advertising mode, {self.size})")
         table.time("  100 clips", "100 clips")
@@ -329,9 +371,7 @@ class Bench:
             table.ratio(f"  {count} / 100 clips", f"{count} clips", "100 clips",
                         1.1 if count == 10_000 else None)
             if self.baseline:
-                table.time(f"  {count} clips, baseline", f"{count} clips, baseline")
-                table.ratio(f"  {count} clips, this build / baseline", f"{count} clips",
-                            f"{count} clips, baseline", 1.05)
+                self.compared(f"{count} clips")
 
     def tails(self, corpora: dict) -> None:
         """Tails of one hash against ordinary ones; the first can take half a
