@@ -41,11 +41,13 @@ medians: the machine is shared and a median minds the odd slow run less.
 
 --airtally and --airtally-exe time the given builds instead of building the
 tree's own. --baseline times the given native airtally and this build in
-turn, a pair at a time (2 × runs pairs, the order swapped every pair), in
+turn, a pair at a time (4 × runs pairs, the order swapped every pair), in
 advertising mode over the 1,000 and 10,000-clip corpora and in both modes
 over the dense shape, and gives the median of the pairs' ratios (target
-1.05): build the tree before a change, keep its binary, and pass it as the
-baseline after. --size 128M makes a quick trial
+1.05) and their quartiles: build the tree before a change, keep its binary,
+and pass it as the baseline after. On a busy machine two identical builds
+differ by up to 10% in 10 pairs; a 5% verdict wants a quiet machine or more
+--runs. --size 128M makes a quick trial
 (its corpora are kept beside the 1G ones), where Wine's start outweighs the
 scan and the Wine rows are mostly noise. The table is also written to
 table.txt in the build folder. At 1G with --runs 5 a run takes about 8
@@ -226,10 +228,13 @@ class Table:
             f"≤ {target:g} " + ("yes" if ratio <= target else "NO"))
         self.rows.append((what, f"{median:.3f} ± {dev:.3f} s", f"{ratio:.2f}", verdict))
 
-    def paired(self, what: str, name: str, ratio: float, target: float) -> None:
-        """The row `name` with a ratio worked out elsewhere."""
+    def paired(self, what: str, name: str, ratios: list, target: float) -> None:
+        """The row `name` with the ratios of pairs: their median, and their
+        quartiles to show how far the machine's noise reaches."""
         median, dev = self.times[name]
-        verdict = f"≤ {target:g} " + ("yes" if ratio <= target else "NO")
+        low, ratio, high = statistics.quantiles(ratios, n=4)
+        verdict = (f"≤ {target:g} " + ("yes" if ratio <= target else "NO")
+                   + f" (quartiles {low:.2f}–{high:.2f})")
         self.rows.append((what, f"{median:.3f} ± {dev:.3f} s", f"{ratio:.2f}", verdict))
 
     def note(self, what: str) -> None:
@@ -283,12 +288,12 @@ class Bench:
 
     def paired(self, name: str, pairs: dict, cwd: Path = None) -> None:
         """For each label of `pairs`, its two commands (the baseline's and
-        this build's) 2 × runs times in turn, a pair at a time and the order
+        this build's) 4 × runs times in turn, a pair at a time and the order
         swapped every pair, so that a change in the machine's load falls on
         both alike. The ratio is the median of the pairs' ratios."""
         before = {label: [] for label in pairs}
         after = {label: [] for label in pairs}
-        for turn in range(2 * self.runs):
+        for turn in range(4 * self.runs):
             commands = {}
             for label, (baseline, this_build) in pairs.items():
                 sides = [(f"{label} 0", baseline), (f"{label} 1", this_build)]
@@ -301,8 +306,7 @@ class Bench:
         for label in pairs:
             self.times[f"{label}, baseline"] = summary(before[label])
             self.times[f"{label}, this build"] = summary(after[label])
-            self.ratios[label] = statistics.median(
-                a / b for a, b in zip(after[label], before[label]))
+            self.ratios[label] = [a / b for a, b in zip(after[label], before[label])]
 
     def compared(self, label: str) -> None:
         """The rows of a label measured by `paired`."""
