@@ -33,8 +33,9 @@ cache and measures, all in one run:
     corpus, with 10,000 clips, after a 64 MiB line and over a gigabyte
     without a line end (target under 16 MiB).
 
-Times are hyperfine's medians (± the standard deviation) and ratios are of
-medians: the machine is shared and a median minds the odd slow run less.
+Times are medians of hyperfine's runs (± the standard deviation) and ratios
+are of medians: the machine is shared and a median minds the odd slow run
+less.
 
     bench/run.py [--size 1G] [--runs 5] [--build build/bench]
                  [--airtally PATH] [--airtally-exe PATH] [--baseline PATH]
@@ -47,11 +48,14 @@ over the dense shape, and gives the median of the pairs' ratios (target
 1.05) and their quartiles: build the tree before a change, keep its binary,
 and pass it as the baseline after. On a busy machine two identical builds
 differ by up to 10% in 10 pairs; a 5% verdict wants a quiet machine or more
---runs. --size 128M makes a quick trial
-(its corpora are kept beside the 1G ones), where Wine's start outweighs the
-scan and the Wine rows are mostly noise. The table is also written to
-table.txt in the build folder. At 1G with --runs 5 a run takes about 8
-minutes on two cores, writing the corpora (about 4) included.
+--runs.
+
+--size 128M makes a quick trial (its corpora are kept beside the 1G ones);
+there Wine's start outweighs the scan, so the Wine rows are mostly noise,
+and the fixed cost of 10,000 clips weighs more against the scan than at 1G.
+The table is also written to table.txt in the build folder. At 1G with
+--runs 5 a first run takes about 8 minutes on two cores, 4 of them writing
+the corpora; later runs about 3.
 
 Needs hyperfine, ripgrep, /usr/bin/time (Debian packages hyperfine, ripgrep
 and time) and, for the Windows build, mingw-w64 and Wine (scripts/setup).
