@@ -2,15 +2,35 @@
 """Writes a synthetic corpus of playout logs for the benchmark.
 
 The logs look like the channel's own (Windows-1251, CR LF; see examples/logs):
-about 8% of the lines are take lines, about half of those play advertising
-clips, and evening announcer blocks open and close around some of the
-advertising breaks. The same arguments always give the same bytes.
+daily logs whose clock runs from 06:00 to 06:00 with the bytes, take lines
+among device, cue and trace lines, advertising takes among programme takes,
+and evening announcer blocks that open and close around some of the
+advertising breaks. The shape is set by:
 
-    gen_corpus.py --out DIR --size 1G --clips 100000
+    --take-every N       one line in N is a take line (3 to 50; default 12.5)
+    --ads-share F        the share of take lines that air advertising (0.5)
+    --announcer-share F  the share of evening take lines that open an
+                         announcer block, and again of those that close one
+                         (0.06)
+    --cyrillic-share F   the share of the other lines that are operators'
+                         notes in Russian, nearly all Cyrillic letters (0)
+    --long-share F       the share of the other lines that are long trace
+                         lines, about --long-size bytes each (0; 2000)
+
+The same arguments always give the same bytes.
+
+    gen_corpus.py --out DIR --size 1G --clips 100 [shape options]
 
 DIR gets logs/*.log, list.txt (the log paths in Windows form), answers (the
 console answers of an advertising run) and search.txt (a clip name that is
 on air often, in UTF-8, for search mode).
+
+    gen_corpus.py --out DIR --tails colliding|ordinary --clips 80000
+
+writes instead one log that airs each of that many advertising clips once,
+all their tails of one size and alphabet: "colliding" tails all share one
+value of the clip tally's tail hash, "ordinary" tails do not (see
+colliding_tails).
 """
 import argparse
 import multiprocessing
@@ -34,6 +54,19 @@ FILLER = [
     "Trace: buffer 87% free, 3 items queued",
     "Device GPI: input 4 low",
 ]
+# Operators' notes: slices of this text, repeated to any length.
+NOTES = ("Смена кассеты в магнитофоне второго канала прошла без замечаний, звук проверен "
+         "по обоим каналам, уровень в норме. Выпуск новостей задержан на две минуты по "
+         "просьбе редакции, реклама сдвинута целиком, анонсы вечернего эфира без изменений. "
+         "Дежурный инженер сообщил о кратковременной потере синхронизации на входе студии, "
+         "резервный тракт включён вручную и отключён после восстановления сигнала. ")
+NOTES = NOTES * 64
+# Long trace lines: slices of this text, mostly ASCII with a few Russian words.
+TRACE = ("queue item 0042 state=ready dur=00:00:30 src=VTR1 tc=00:12:34:05 gpi=4:low "
+         "buffer=87% frames=750 dropped=0 audio=L-12.5/R-12.8 note=эфир по графику; ")
+TRACE = TRACE * 256
+DAY_MS = 86_400_000
+EVENING_MS = 20 * 3_600_000
 
 
 def clip_name(index: int) -> str:
@@ -45,7 +78,7 @@ def clip_name(index: int) -> str:
 
 
 def clock(ms: int) -> str:
-    ms %= 86_400_000
+    ms %= DAY_MS
     return (f"{ms // 3_600_000:02d}:{ms // 60_000 % 60:02d}:{ms // 1000 % 60:02d}"
             f".{ms % 1000:03d}")
 
@@ -54,52 +87,132 @@ def duration(seconds: int) -> str:
     return f"{seconds // 3600:02d}:{seconds // 60 % 60:02d}:{seconds % 60:02d}"
 
 
+def other_line(rng: random.Random, shape: dict) -> str:
+    """A line that is no take line."""
+    if shape["cyrillic_share"] and rng.random() < shape["cyrillic_share"]:
+        at = rng.randrange(1000)
+        return "Примечание: " + NOTES[at:at + rng.randrange(60, 240)]
+    if shape["long_share"] and rng.random() < shape["long_share"]:
+        at = rng.randrange(1000)
+        size = shape["long_size"]
+        return "Trace: " + TRACE[at:at + rng.randrange(size // 2, size * 3 // 2)]
+    return FILLER[rng.randrange(len(FILLER))]
+
+
+def take_text(rng: random.Random, evening: bool, in_block: bool, clips: int,
+              shape: dict) -> tuple:
+    """The text of a take line, and whether an announcer block is open after it."""
+    kind = rng.random()
+    ads, announcer = shape["ads_share"], shape["announcer_share"]
+    if kind < ads:
+        # Popular clips go to air far more often than the rest.
+        clip = clip_name(int(clips * rng.random() ** 3))
+        folder = rng.choice(["D:\\AIR\\_РЕКЛАМА", "E:\\ADS\\_реклама"])
+        seconds = rng.choice([10, 15, 20, 25, 30])
+        return f"Script take: Ch1 movie {duration(seconds)} {folder}\\{clip}", in_block
+    if kind < ads + announcer and evening and not in_block:
+        return (f"Script take: Ch1 movie 00:00:10 D:\\AIR\\_диктор\\"
+                f"Анонс {rng.randrange(1, 9)}.avi"), True
+    if kind < ads + 2 * announcer and in_block:
+        closing = rng.choice(["Над Программой ", "Велнор КЕТ - Титры "])
+        return (f"Script take: Ch1 movie 00:00:05 D:\\AIR\\{closing}"
+                f"{rng.randrange(1, 4)}.avi"), False
+    seconds = rng.randrange(180, 6000)
+    return (f"Script take: Ch1 movie {duration(seconds)} "
+            f"D:\\AIR\\Программы\\{rng.choice(PROGRAMMES)}.avi"), in_block
+
+
 def write_log(job) -> None:
-    path, size, clips, seed = job
+    path, size, clips, seed, shape = job
     rng = random.Random(seed)
+    take_chance = 1 / shape["take_every"]
     lines = []
     length = 0
-    ms = 6 * 3_600_000
     in_block = False
     while length < size:
-        ms += rng.randrange(200, 1400)
-        if rng.random() >= 0.08:
-            text = FILLER[rng.randrange(len(FILLER))]
+        # The clock follows the bytes, so every log covers one whole day
+        # (its evening included) whatever its lines' lengths.
+        ms = 6 * 3_600_000 + length * DAY_MS // size
+        if rng.random() >= take_chance:
+            text = other_line(rng, shape)
         else:
-            kind = rng.random()
             # Announcer blocks run in the evening, so their takes begin with "2".
-            evening = ms % 86_400_000 >= 20 * 3_600_000
-            if kind < 0.5:
-                # Popular clips go to air far more often than the rest.
-                clip = clip_name(int(clips * rng.random() ** 3))
-                folder = rng.choice(["D:\\AIR\\_РЕКЛАМА", "E:\\ADS\\_реклама"])
-                seconds = rng.choice([10, 15, 20, 25, 30])
-                text = f"Script take: Ch1 movie {duration(seconds)} {folder}\\{clip}"
-            elif kind < 0.56 and evening and not in_block:
-                in_block = True
-                text = (f"Script take: Ch1 movie 00:00:10 D:\\AIR\\_диктор\\"
-                        f"Анонс {rng.randrange(1, 9)}.avi")
-            elif kind < 0.62 and in_block:
-                in_block = False
-                closing = rng.choice(["Над Программой ", "Велнор КЕТ - Титры "])
-                text = f"Script take: Ch1 movie 00:00:05 D:\\AIR\\{closing}{rng.randrange(1, 4)}.avi"
-            else:
-                seconds = rng.randrange(180, 6000)
-                text = (f"Script take: Ch1 movie {duration(seconds)} "
-                        f"D:\\AIR\\Программы\\{rng.choice(PROGRAMMES)}.avi")
+            evening = ms % DAY_MS >= EVENING_MS
+            text, in_block = take_text(rng, evening, in_block, clips, shape)
         line = f"{clock(ms)} {text}\r\n"
         lines.append(line)
         length += len(line)  # one byte a character in Windows-1251
     Path(path).write_bytes("".join(lines).encode("cp1251"))
 
 
-def write_each_once(path: Path, clips: int) -> None:
-    """One log that takes every advertising clip to air once: its run costs
-    what the number of clips costs (the tally's growth, the listing, the
-    report), and next to nothing of scanning."""
-    Path(path).write_bytes("".join(
-        f"{clock(6 * 3_600_000 + 1000 * k)} Script take: Ch1 movie 00:00:30 "
-        f"D:\\AIR\\_РЕКЛАМА\\{clip_name(k)}\r\n" for k in range(clips)).encode("cp1251"))
+# The clip tally's tail hash, as airtally's HashOf computes it over 24 bytes:
+# the state starts at size × K, and each 8-byte word w (little-endian) is
+# mixed in as state = f(state ^ w), f(x) = g(x × K mod 2^64), g(y) = y ^ (y >> 32).
+K = 0x9E3779B97F4A7C15
+MASK = (1 << 64) - 1
+TAIL_SIZE = 24
+TAIL_END = b"Spot.avi"
+# Bytes a tail may hold: no backslash (the tail would end earlier), no colon
+# (no duration field can be seen in it), nothing below a blank.
+TAIL_BYTES = bytes(b for b in range(0x20, 0x100) if b not in b"\\:\x7f")
+
+
+def mixed(state: int, word: bytes) -> int:
+    state = ((state ^ int.from_bytes(word, "little")) * K) & MASK
+    return state ^ (state >> 32)
+
+
+def tail_starts():
+    """Distinct first words: a backslash and seven letters."""
+    letters = b"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+    for k in range(len(letters) ** 7):
+        word = bytearray(b"\\")
+        for _ in range(7):
+            k, digit = divmod(k, len(letters))
+            word.append(letters[digit])
+        yield bytes(word)
+
+
+def colliding_tails(count: int) -> list:
+    """`count` distinct tails of 24 bytes whose whole 64-bit hash state ends
+    equal, so its low 32 bits (the tally keeps and compares those, and picks
+    the index place by them) are equal too: every lookup walks past every
+    clip counted before, comparing tails.
+
+    Each tail is three words: a distinct first word W0, a middle word W1 and
+    the fixed last word "Spot.avi". f is a bijection, so after W0 the state
+    is s1 = f(24 × K ^ W0), and choosing W1 = s1 ^ C for a fixed C makes the
+    state f(C) for every tail; the fixed W2 keeps them equal. W1 must hold
+    tail bytes only: about 31% of the first words give one, so a few hundred
+    thousand candidates are enough.
+    """
+    target = int.from_bytes(b"Collide!", "little")
+    tails = []
+    start = (TAIL_SIZE * K) & MASK
+    for first in tail_starts():
+        middle = (mixed(start, first) ^ target).to_bytes(8, "little")
+        if all(b in TAIL_BYTES for b in middle):
+            tails.append(first + middle + TAIL_END)
+            if len(tails) == count:
+                return tails
+    raise ValueError("too many tails")
+
+
+def ordinary_tails(count: int) -> list:
+    """`count` distinct tails of the same size and bytes as colliding_tails,
+    with a middle word drawn at random: hashes as spread as any names'."""
+    rng = random.Random(1)
+    starts = tail_starts()
+    return [next(starts) + bytes(rng.choice(TAIL_BYTES) for _ in range(8)) + TAIL_END
+            for _ in range(count)]
+
+
+def write_tails(path: Path, tails: list) -> None:
+    """One log that airs each tail once, as an advertising clip."""
+    head = "Script take: Ch1 movie 00:00:30 D:\\AIR\\_РЕКЛАМА".encode("cp1251")
+    Path(path).write_bytes(b"".join(
+        clock(6 * 3_600_000 + 1000 * k).encode() + b" " + head + tail + b"\r\n"
+        for k, tail in enumerate(tails)))
 
 
 def parse_size(text: str) -> int:
@@ -116,19 +229,29 @@ def main() -> None:
     parser.add_argument("--clips", type=int, default=100, help="distinct advertising clips")
     parser.add_argument("--log-size", default="8M", help="size of one daily log")
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--each-once", action="store_true",
-                        help="instead: one log that airs every clip once")
+    parser.add_argument("--take-every", type=float, default=12.5)
+    parser.add_argument("--ads-share", type=float, default=0.5)
+    parser.add_argument("--announcer-share", type=float, default=0.06)
+    parser.add_argument("--cyrillic-share", type=float, default=0.0)
+    parser.add_argument("--long-share", type=float, default=0.0)
+    parser.add_argument("--long-size", type=int, default=2000)
+    parser.add_argument("--tails", choices=["colliding", "ordinary"],
+                        help="instead: one log that airs --clips tails once each")
     options = parser.parse_args()
     total, log_size = parse_size(options.size), parse_size(options.log_size)
     count = max(1, round(total / log_size))
     (options.out / "logs").mkdir(parents=True, exist_ok=True)
     names = [f"day{k:04d}.log" for k in range(count)]
-    if options.each_once:
+    if options.tails:
         names = names[:1]
-        write_each_once(options.out / "logs" / names[0], options.clips)
+        make = colliding_tails if options.tails == "colliding" else ordinary_tails
+        write_tails(options.out / "logs" / names[0], make(options.clips))
     else:
+        shape = {key: getattr(options, key) for key in (
+            "take_every", "ads_share", "announcer_share", "cyrillic_share", "long_share",
+            "long_size")}
         jobs = [(options.out / "logs" / name, total // count, options.clips,
-                 options.seed * 1_000_003 + k) for k, name in enumerate(names)]
+                 options.seed * 1_000_003 + k, shape) for k, name in enumerate(names)]
         with multiprocessing.Pool() as pool:
             pool.map(write_log, jobs)
     (options.out / "list.txt").write_bytes(

@@ -1,23 +1,61 @@
 #!/usr/bin/env python3
-"""Times airtally against ripgrep and grep over the same logs and prints one
+"""Times airtally against cat and ripgrep over the same logs and prints one
 table.
 
 Builds a Release airtally (and clipweld, when the tree has it) in its own
 folder, and the Windows build with mingw-w64, writes the corpora once (kept
-between runs), warms the page cache and measures, all in one run:
-  - advertising mode and search mode against `rg -j1 -F -c 'Script take:'`
-    and `grep -F -c 'Script take:'` over a corpus of the given size with 100
-    distinct clips;
-  - the Windows build under Wine over the same corpus, Wine's start included,
-    and over an empty list (Wine's start and the program's own alone);
-  - advertising mode with 100 and with 100,000 distinct clips;
-  - a long line followed by many lines with a lone CR, against the same
+in the build folder between runs, about 5 GiB at --size 1G), warms the page
+cache and measures, all in one run:
+  - over each corpus shape (SHAPES: the project's own, a dense one with a
+    take line every third line and Russian notes, a sparse one with a take
+    line in 50 and long lines; 100 distinct clips each): advertising mode and
+    search mode against `cat logs/*.log > /dev/null` (the read limit; target
+    1.2 ×) and `rg -j1 -F -c 'Script take:'`, and `grep -F -c` on the
+    project's shape;
+  - the Windows build under Wine over each shape, less Wine's own start: the
+    Wine run over an empty list, measured with it, is subtracted, and the
+    rest is compared with the native run (target 1.3 ×);
+  - advertising mode over the project's shape with 100, 1,000 and 10,000
+    distinct clips, in one hyperfine run (10,000 / 100 target 1.1 ×);
+  - 80,000 advertising tails that all share one tail hash against 80,000
+    ordinary tails of the same size and bytes, each aired once in one log
+    (target 2 ×). The colliding tails are built against the tally's unseeded
+    hash as it stood when this row was written (see gen_corpus.py,
+    colliding_tails): the state after the first word is known for each
+    tail, so a middle word is chosen that brings every tail to one state,
+    and the fixed last word keeps them equal. Under that hash the run is
+    quadratic (about 30 s), so this row runs at most 3 times and without a
+    warm-up; once the hash takes a seed the tails collide no more;
+  - a 64 MiB line followed by many lines with a lone CR, against the same
     log without the CRs;
-  - the peak memory of advertising mode over a small and a large corpus and
-    over a gigabyte without a line end;
-  - clipweld over a list of 100,000 paths.
+  - clipweld over a list of 100,000 paths;
+  - the peak memory of advertising mode over one log and over each whole
+    corpus, with 10,000 clips, after a 64 MiB line and over a gigabyte
+    without a line end (target under 16 MiB).
 
-    bench/run.py [--size 1G] [--small 256M] [--runs 5] [--build build/bench]
+Times are medians of hyperfine's runs (± the standard deviation) and ratios
+are of medians: the machine is shared and a median minds the odd slow run
+less.
+
+    bench/run.py [--size 1G] [--runs 5] [--build build/bench]
+                 [--airtally PATH] [--airtally-exe PATH] [--baseline PATH]
+
+--airtally and --airtally-exe time the given builds instead of building the
+tree's own. --baseline times the given native airtally and this build in
+turn, a pair at a time (4 × runs pairs, the order swapped every pair), in
+advertising mode over the 1,000 and 10,000-clip corpora and in both modes
+over the dense shape, and gives the median of the pairs' ratios (target
+1.05) and their quartiles: build the tree before a change, keep its binary,
+and pass it as the baseline after. On a busy machine two identical builds
+differ by up to 10% in 10 pairs; a 5% verdict wants a quiet machine or more
+--runs.
+
+--size 128M makes a quick trial (its corpora are kept beside the 1G ones);
+there Wine's start outweighs the scan, so the Wine rows are mostly noise,
+and the fixed cost of 10,000 clips weighs more against the scan than at 1G.
+The table is also written to table.txt in the build folder. At 1G with
+--runs 5 a first run takes about 8 minutes on two cores, 4 of them writing
+the corpora; later runs about 3.
 
 Needs hyperfine, ripgrep, /usr/bin/time (Debian packages hyperfine, ripgrep
 and time) and, for the Windows build, mingw-w64 and Wine (scripts/setup).
@@ -25,14 +63,26 @@ and time) and, for the Windows build, mingw-w64 and Wine (scripts/setup).
 import argparse
 import json
 import os
+import shlex
 import shutil
+import statistics
 import subprocess
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+CAT = "cat logs/*.log > /dev/null"
 GREP = "grep -F -c 'Script take:' logs/*.log > grep.out"
 RG = "rg -j1 -F -c 'Script take:' logs/*.log > rg.out"
+# The corpus shapes: what each is, and its generator arguments.
+SHAPES = {
+    "project": ("a take line in 12.5 lines, half of them advertising", []),
+    "dense": ("a take line in 3, half the other lines Russian notes",
+              ["--take-every", "3", "--cyrillic-share", "0.5"]),
+    "sparse": ("a take line in 50, a tenth of the others about 2 KB long",
+               ["--take-every", "50", "--long-share", "0.1", "--long-size", "2000"]),
+}
+COLLIDING_TAILS = 80_000
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 import wine  # noqa: E402  (the tests' Wine prefix, made inside the build tree)
 
@@ -42,12 +92,13 @@ def sh(command: list, **kwargs) -> None:
     subprocess.run(command, check=True, **kwargs)
 
 
-def build(folder: Path) -> Path:
+def build(folder: Path, targets: list) -> Path:
     sh(["cmake", "-S", ROOT, "-B", folder, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release"],
        stdout=subprocess.DEVNULL)
     listed = "add_subdirectory(clipweld)" in (ROOT / "CMakeLists.txt").read_text()
-    targets = ["airtally"] + (["clipweld"] if listed else [])
-    sh(["cmake", "--build", folder, "--target"] + targets, stdout=subprocess.DEVNULL)
+    targets = targets + (["clipweld"] if listed else [])
+    if targets:
+        sh(["cmake", "--build", folder, "--target"] + targets, stdout=subprocess.DEVNULL)
     return folder
 
 
@@ -89,16 +140,19 @@ def hostile(folder: Path) -> Path:
     return out
 
 
-def corpus(folder: Path, size: str, clips: int, each_once: bool = False) -> Path:
-    """The corpus of these parameters, written unless it is there already."""
-    out = folder / (f"corpus-each-once-{clips}" if each_once else f"corpus-{size}-{clips}")
+def generated(out: Path, arguments: list) -> Path:
+    """The corpus in `out`, written by gen_corpus.py unless it is there already."""
     stamp = out / "done"
     if not stamp.exists():
         shutil.rmtree(out, ignore_errors=True)
-        sh([sys.executable, ROOT / "bench" / "gen_corpus.py", "--out", out, "--size", size,
-            "--clips", str(clips)] + (["--each-once"] if each_once else []))
+        sh([sys.executable, ROOT / "bench" / "gen_corpus.py", "--out", out] + arguments)
         stamp.write_text("")
     return out
+
+
+def corpus(folder: Path, shape: str, size: str, clips: int) -> Path:
+    return generated(folder / f"corpus-{shape}-{size}-{clips}",
+                     ["--size", size, "--clips", str(clips)] + SHAPES[shape][1])
 
 
 def environment(folder: Path) -> dict:
@@ -113,28 +167,38 @@ def environment(folder: Path) -> dict:
 
 def warm(*corpora: Path) -> None:
     for out in corpora:
-        logs = out / "logs"
-        for log in logs.iterdir() if logs.exists() else out.glob("*.log"):
+        for log in (out / "logs").iterdir():
             with open(log, "rb") as file:
                 while file.read(1 << 24):
                     pass
 
 
-def hyperfine(commands: dict, cwd: Path, env: dict, runs: int, json_path: Path) -> dict:
-    """Mean and standard deviation in seconds of each named shell command."""
-    args = ["hyperfine", "--warmup", "1", "--runs", str(runs), "--style", "basic",
+def hyperfine(commands: dict, cwd: Path, env: dict, runs: int, json_path: Path,
+              warmup: int = 1) -> dict:
+    """The times in seconds of each named shell command's runs."""
+    args = ["hyperfine", "--warmup", str(warmup), "--runs", str(runs), "--style", "basic",
             "--export-json", json_path]
     for name, command in commands.items():
         args += ["--command-name", name, command]
     sh(args, cwd=cwd, env=env, stdout=sys.stderr)
     results = json.loads(json_path.read_text())["results"]
-    return {r["command"]: (r["mean"], r["stddev"]) for r in results}
+    return {r["command"]: r["times"] for r in results}
+
+
+def summary(times: list) -> tuple:
+    """The median and the standard deviation of `times`."""
+    return statistics.median(times), statistics.stdev(times) if len(times) > 1 else 0.0
 
 
 def peak_kib(command: str, cwd: Path, env: dict) -> int:
     done = subprocess.run(["/usr/bin/time", "-f", "%M", "sh", "-c", command], cwd=cwd, env=env,
                           capture_output=True, text=True, check=True)
     return int(done.stderr.strip().splitlines()[-1])
+
+
+def take_lines(out: Path) -> int:
+    """The take lines of a corpus, from the counts rg wrote there."""
+    return sum(int(line.rsplit(":", 1)[1]) for line in (out / "rg.out").read_text().split())
 
 
 def clipweld_list(folder: Path, count: int) -> Path:
@@ -146,97 +210,268 @@ def clipweld_list(folder: Path, count: int) -> Path:
     return lists
 
 
+class Table:
+    """The rows of the printed table: a measure, its time, a ratio, a target."""
+
+    def __init__(self, times: dict):
+        self.times = times
+        self.rows = []
+
+    def time(self, what: str, name: str) -> None:
+        median, dev = self.times[name]
+        self.rows.append((what, f"{median:.3f} ± {dev:.3f} s", "", ""))
+
+    def ratio(self, what: str, name: str, base: str, target: float = None,
+              less: str = None) -> None:
+        """The row `name` / `base`; with `less`, (`name` − `less`) / `base`."""
+        median, dev = self.times[name]
+        if less:
+            median -= self.times[less][0]
+        ratio = median / self.times[base][0]
+        verdict = "" if target is None else (
+            f"≤ {target:g} " + ("yes" if ratio <= target else "NO"))
+        self.rows.append((what, f"{median:.3f} ± {dev:.3f} s", f"{ratio:.2f}", verdict))
+
+    def paired(self, what: str, name: str, ratios: list, target: float) -> None:
+        """The row `name` with the ratios of pairs: their median, and their
+        quartiles to show how far the machine's noise reaches."""
+        median, dev = self.times[name]
+        low, ratio, high = statistics.quantiles(ratios, n=4)
+        verdict = (f"≤ {target:g} " + ("yes" if ratio <= target else "NO")
+                   + f" (quartiles {low:.2f}–{high:.2f})")
+        self.rows.append((what, f"{median:.3f} ± {dev:.3f} s", f"{ratio:.2f}", verdict))
+
+    def note(self, what: str) -> None:
+        self.rows.append((what, "", "", ""))
+
+    def text(self) -> str:
+        # The headings (rows without a value) may run past the columns.
+        width = max(len(r[0]) for r in self.rows if r[1])
+        lines = [f"{'measure':<{width}}  {'median':>18}  {'ratio':>5}  target"]
+        for what, value, ratio, target in self.rows:
+            lines.append(f"{what:<{width}}  {value:>18}  {ratio:>5}  {target}".rstrip()
+                         if value else what)
+        return "\n".join(lines)
+
+
+class Bench:
+    """The measurements of one run: the programs timed, where and how often,
+    the times so far and the table they make."""
+
+    def __init__(self, folder: Path, options: argparse.Namespace, airtally: Path,
+                 windows: Path, search: str):
+        self.folder = folder
+        self.runs = options.runs
+        self.size = options.size
+        self.airtally = airtally
+        self.windows = windows
+        self.baseline = options.baseline.resolve() if options.baseline else None
+        self.search = search
+        self.env = environment(folder)
+        self.wine_env = wine_environment(folder)
+        self.times = {}
+        self.ratios = {}
+        self.table = Table(self.times)
+
+    def listed(self, list_name: str) -> str:
+        """Advertising mode over another list."""
+        return f"{quoted(self.airtally)} {list_name} < answers > airtally.out"
+
+    def advertising(self, program: Path) -> str:
+        return f"{quoted(program)} list.txt < answers > airtally.out"
+
+    def searching(self, program: Path) -> str:
+        return (f"{quoted(program)} list.txt {shlex.quote(self.search)}"
+                " < answers > airtally.out")
+
+    def measure(self, name: str, commands: dict, cwd: Path = None, wine_run: bool = False,
+                runs: int = None, warmup: int = 1) -> None:
+        found = hyperfine(commands, cwd or self.folder, self.wine_env if wine_run else self.env,
+                          runs or self.runs, self.folder / f"{name}.json", warmup)
+        self.times.update({command: summary(times) for command, times in found.items()})
+
+    def paired(self, name: str, pairs: dict, cwd: Path = None) -> None:
+        """For each label of `pairs`, its two commands (the baseline's and
+        this build's) 4 × runs times in turn, a pair at a time and the order
+        swapped every pair, so that a change in the machine's load falls on
+        both alike. The ratio is the median of the pairs' ratios."""
+        before = {label: [] for label in pairs}
+        after = {label: [] for label in pairs}
+        for turn in range(4 * self.runs):
+            commands = {}
+            for label, (baseline, this_build) in pairs.items():
+                sides = [(f"{label} 0", baseline), (f"{label} 1", this_build)]
+                commands.update(sides if turn % 2 == 0 else reversed(sides))
+            found = hyperfine(commands, cwd or self.folder, self.env, 1,
+                              self.folder / f"{name}.json", warmup=1 if turn == 0 else 0)
+            for label in pairs:
+                before[label] += found[f"{label} 0"]
+                after[label] += found[f"{label} 1"]
+        for label in pairs:
+            self.times[f"{label}, baseline"] = summary(before[label])
+            self.times[f"{label}, this build"] = summary(after[label])
+            self.ratios[label] = [a / b for a, b in zip(after[label], before[label])]
+
+    def compared(self, label: str) -> None:
+        """The rows of a label measured by `paired`."""
+        self.table.time(f"  {label}, baseline", f"{label}, baseline")
+        self.table.paired(f"  {label}, this build / baseline", f"{label}, this build",
+                          self.ratios[label], 1.05)
+
+    def shape(self, shape: str, out: Path) -> None:
+        """Both modes against cat and rg, natively and under Wine, and
+        against the baseline over the dense shape."""
+        warm(out)
+        commands = {f"{shape} cat": CAT, f"{shape} rg": RG}
+        if shape == "project":
+            commands[f"{shape} grep"] = GREP
+        commands.update({f"{shape} advertising": self.advertising(self.airtally),
+                         f"{shape} search": self.searching(self.airtally)})
+        self.measure(shape, commands, out)
+        # Wine's start and the program's own with nothing to read: the part
+        # of the Wine run that no speed of the scan can change.
+        (out / "empty.txt").write_bytes(b"")
+        self.measure(f"{shape}-wine", {
+            f"{shape} wine empty list":
+            f"wine {quoted(self.windows)} empty.txt < answers > wine.out",
+            f"{shape} wine advertising": f"wine {self.advertising(self.windows)}",
+            f"{shape} wine search": f"wine {self.searching(self.windows)}"},
+            out, wine_run=True)
+        compared = self.baseline and shape == "dense"
+        if compared:
+            self.paired(f"{shape}-baseline", {
+                f"{shape} advertising": (self.advertising(self.baseline),
+                                         self.advertising(self.airtally)),
+                f"{shape} search": (self.searching(self.baseline),
+                                    self.searching(self.airtally))}, out)
+
+        table = self.table
+        table.note(f"{shape} ({SHAPES[shape][0]}; {take_lines(out)} take lines in {self.size})")
+        table.time("  cat logs/*.log > /dev/null", f"{shape} cat")
+        table.ratio("  rg -j1 -F -c / cat", f"{shape} rg", f"{shape} cat")
+        if shape == "project":
+            table.ratio("  grep -F -c / cat", f"{shape} grep", f"{shape} cat")
+        for mode in ("advertising", "search"):
+            table.ratio(f"  {mode} / cat", f"{shape} {mode}", f"{shape} cat", 1.2)
+            table.ratio(f"  {mode} / rg -j1", f"{shape} {mode}", f"{shape} rg")
+        table.time("  Wine's start, an empty list", f"{shape} wine empty list")
+        for mode in ("advertising", "search"):
+            table.ratio(f"  Wine {mode} less Wine's start / native", f"{shape} wine {mode}",
+                        f"{shape} {mode}", 1.3, less=f"{shape} wine empty list")
+        for mode in ("advertising", "search") if compared else ():
+            self.compared(f"{shape} {mode}")
+
+    def clips(self, corpora: dict) -> None:
+        """Advertising mode with each number of clips, in one hyperfine run so
+        that they share the machine's mood; each command goes to its corpus."""
+        warm(*corpora.values())
+        self.measure("clips", {f"{count} clips": inside(out, self.advertising(self.airtally))
+                               for count, out in corpora.items()})
+        if self.baseline:
+            self.paired("clips-baseline", {
+                f"{count} clips": (inside(out, self.advertising(self.baseline)),
+                                   inside(out, self.advertising(self.airtally)))
+                for count, out in corpora.items() if count != 100})
+        table = self.table
+        table.note(f"distinct clips (the project's shape, advertising mode, {self.size})")
+        table.time("  100 clips", "100 clips")
+        for count in (1_000, 10_000):
+            table.ratio(f"  {count} / 100 clips", f"{count} clips", "100 clips",
+                        1.1 if count == 10_000 else None)
+            if self.baseline:
+                self.compared(f"{count} clips")
+
+    def tails(self, corpora: dict) -> None:
+        """Tails of one hash against ordinary ones; the first can take half a
+        minute a run."""
+        warm(*corpora.values())
+        self.measure("tails", {f"{kind} tails": inside(out, self.advertising(self.airtally))
+                               for kind, out in corpora.items()},
+                     runs=min(self.runs, 3), warmup=0)
+        self.table.note(f"{COLLIDING_TAILS} tails aired once each, in one log")
+        self.table.time("  ordinary tails", "ordinary tails")
+        self.table.ratio("  tails of one hash / ordinary", "colliding tails", "ordinary tails",
+                         2)
+
+    def lone_cr(self, odd: Path) -> None:
+        self.measure("hostile", {name: self.listed(f"{name}.txt") for name in ("lone_cr", "no_cr")},
+                     odd)
+        self.table.ratio("64 MiB line, 20000 lone-CR lines / without the CRs", "lone_cr",
+                         "no_cr")
+
+    def clipweld(self, clipweld: Path) -> None:
+        # A folder without virtualdub.exe: nothing is started.
+        lists = clipweld_list(self.folder, 100_000)
+        self.measure("clipweld", {"clipweld": f"{quoted(clipweld)} list.txt > clipweld.out"}, lists)
+        self.table.time("clipweld, 100000 paths", "clipweld")
+
+    def memory(self, shapes: dict, many_clips: Path, odd: Path) -> list:
+        """The lines of the peak memory table."""
+        project = shapes["project"]
+        (project / "one.txt").write_bytes(
+            (project / "list.txt").read_bytes().split(b"\n")[0] + b"\n")
+        run = {"project, one log": (self.listed("one.txt"), project)}
+        run.update({f"{shape}, {self.size}": (self.advertising(self.airtally), out)
+                    for shape, out in shapes.items()})
+        run[f"project, {self.size}, 10000 clips"] = (self.advertising(self.airtally),
+                                                     many_clips)
+        run["a 64 MiB line"] = (self.listed("lone_cr.txt"), odd)
+        run["1 GiB without a line end"] = (self.listed("no_line_end.txt"), odd)
+        lines = ["peak memory, advertising mode"]
+        width = max(len(what) for what in run)
+        for what, (command, cwd) in run.items():
+            kib = peak_kib(command, cwd, self.env)
+            target = ("  (target under 16 MiB: " + ("yes" if kib < 16 << 10 else "NO") + ")"
+                      if what.startswith("1 GiB") else "")
+            lines.append(f"  {what:<{width}}  {kib / 1024:6.1f} MiB{target}")
+        return lines
+
+
+def quoted(path: Path) -> str:
+    return shlex.quote(str(path))
+
+
+def inside(out: Path, command: str) -> str:
+    return f"cd {quoted(out)} && {command}"
+
+
 def main() -> int:
     parser = argparse.ArgumentParser()
-    parser.add_argument("--size", default="1G", help="the large corpus")
-    parser.add_argument("--small", default="256M", help="the small corpus, for memory")
+    parser.add_argument("--size", default="1G", help="the size of each corpus")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--build", type=Path, default=ROOT / "build" / "bench")
+    parser.add_argument("--airtally", type=Path, help="a native airtally to time instead")
+    parser.add_argument("--airtally-exe", type=Path, help="a Windows airtally to time instead")
+    parser.add_argument("--baseline", type=Path, help="a native airtally to compare with")
     options = parser.parse_args()
     folder = options.build.resolve()
     folder.mkdir(parents=True, exist_ok=True)
-    binaries = build(folder / "release")
-    airtally = binaries / "airtally" / "airtally"
-    env = environment(folder)
+    binaries = build(folder / "release", [] if options.airtally else ["airtally"])
+    airtally = (options.airtally or binaries / "airtally" / "airtally").resolve()
+    windows = (options.airtally_exe or build_windows(folder / "mingw")).resolve()
 
-    windows = build_windows(folder / "mingw")
-    wine_env = wine_environment(folder)
-    few = corpus(folder, options.size, 100)
-    many = corpus(folder, options.size, 100_000)
-    small = corpus(folder, options.small, 100)
-    once = corpus(folder, options.size, 100_000, each_once=True)
+    size = options.size
+    shapes = {shape: corpus(folder, shape, size, 100) for shape in SHAPES}
+    clips = {100: shapes["project"]}
+    clips.update({count: corpus(folder, "project", size, count) for count in (1_000, 10_000)})
+    tails = {kind: generated(folder / f"tails-{kind}-{COLLIDING_TAILS}",
+                             ["--tails", kind, "--clips", str(COLLIDING_TAILS)])
+             for kind in ("ordinary", "colliding")}
     odd = hostile(folder)
-    warm(few, many, small, once, odd)
-    search = (few / "search.txt").read_text(encoding="utf-8")
-    advertising = f"{airtally} list.txt < answers > airtally.out"
-    searching = f"{airtally} list.txt '{search}' < answers > airtally.out"
 
-    times = hyperfine({"rg 100": RG, "grep 100": GREP, "advertising 100": advertising,
-                       "search 100": searching}, few, env, options.runs, folder / "few.json")
-    # Wine's start and the program's own with nothing to read: the part of
-    # the Wine run that no speed of the scan can change.
-    (few / "empty.txt").write_bytes(b"")
-    times.update(hyperfine({"wine empty list": f"wine {windows} empty.txt < answers > wine.out",
-                            "wine advertising 100": f"wine {windows} list.txt < answers > wine.out",
-                            "wine search 100":
-                            f"wine {windows} list.txt '{search}' < answers > wine.out"},
-                           few, wine_env, options.runs, folder / "wine.json"))
-    times.update(hyperfine({"rg 100000": RG, "advertising 100000": advertising},
-                           many, env, options.runs, folder / "many.json"))
-    times.update(hyperfine({"each once 100000": advertising}, once, env, options.runs,
-                           folder / "once.json"))
-    times.update(hyperfine({name: f"{airtally} {name}.txt < answers > airtally.out"
-                            for name in ("lone_cr", "no_cr")},
-                           odd, env, options.runs, folder / "hostile.json"))
-    memory = {f"{options.small} 100 clips": peak_kib(advertising, small, env),
-              f"{options.size} 100 clips": peak_kib(advertising, few, env),
-              "each once 100000 clips": peak_kib(advertising, once, env),
-              f"{options.size} 100000 clips": peak_kib(advertising, many, env),
-              "1G without a line end": peak_kib(
-                  f"{airtally} no_line_end.txt < answers > airtally.out", odd, env)}
-
-    rows = []
-
-    def row(what: str, name: str, base: str) -> None:
-        mean, dev = times[name]
-        rows.append((what, f"{mean:.3f} ± {dev:.3f} s", f"{mean / times[base][0]:.2f}"))
-
-    row(f"rg -j1 -F -c, {options.size}, 100 clips", "rg 100", "rg 100")
-    row("grep -F -c / rg", "grep 100", "rg 100")
-    row("airtally advertising, 100 clips / rg", "advertising 100", "rg 100")
-    row("airtally search / rg", "search 100", "rg 100")
-    row("Windows build under Wine, advertising / native", "wine advertising 100",
-        "advertising 100")
-    row("Windows build under Wine, search / native", "wine search 100", "search 100")
-    row("  of it: Wine's start, an empty list / native advertising", "wine empty list",
-        "advertising 100")
-    row(f"rg -j1 -F -c, {options.size}, 100000 clips", "rg 100000", "rg 100000")
-    row("airtally advertising, 100000 clips / rg", "advertising 100000", "rg 100000")
-    row("airtally advertising, 100000 / 100 clips", "advertising 100000", "advertising 100")
-    # What 100,000 clips cost whatever the corpus: the tally's growth, the
-    # listing and the report, measured over one log that airs each clip once.
-    row("  of it: every clip aired once (end phase)", "each once 100000", "advertising 100")
-    scan = times["advertising 100000"][0] - times["each once 100000"][0]
-    rows.append(("  the rest (the scan), 100000 / 100 clips", f"{scan:.3f} s",
-                 f"{scan / times['advertising 100'][0]:.2f}"))
-
-    row("64 MiB line, 20000 lone-CR lines / without the CRs", "lone_cr", "no_cr")
-
+    bench = Bench(folder, options, airtally, windows,
+                  (shapes["project"] / "search.txt").read_text(encoding="utf-8"))
+    for shape, out in shapes.items():
+        bench.shape(shape, out)
+    bench.clips(clips)
+    bench.tails(tails)
+    bench.lone_cr(odd)
     clipweld = binaries / "clipweld" / "clipweld"
     if clipweld.exists():
-        # A folder without virtualdub.exe: nothing is started.
-        lists = clipweld_list(folder, 100_000)
-        times.update(hyperfine({"clipweld": f"{clipweld} list.txt > clipweld.out"}, lists, env,
-                               options.runs, folder / "clipweld.json"))
-        rows.append(("clipweld, 100000 paths", f"{times['clipweld'][0]:.3f} s", ""))
-
-    width = max(len(r[0]) for r in rows)
-    print(f"\n{'measure':<{width}}  {'time':>18}  ratio")
-    for what, value, ratio in rows:
-        print(f"{what:<{width}}  {value:>18}  {ratio}")
-    print(f"\n{'peak memory, advertising mode':<{width}}  max RSS")
-    for what, kib in memory.items():
-        print(f"{what:<{width}}  {kib / 1024:.1f} MiB")
+        bench.clipweld(clipweld)
+    report = "\n".join([bench.table.text(), ""] + bench.memory(shapes, clips[10_000], odd))
+    (folder / "table.txt").write_text(report + "\n")
+    print("\n" + report)
     return 0
 
 
