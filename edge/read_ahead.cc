@@ -2,6 +2,32 @@
 #include "edge/read_ahead.h"
 
 namespace edge {
+namespace {
+
+// How long a side looks again before it sleeps: about a tenth of a
+// millisecond, a little more than a block's read or scan takes.
+constexpr int kSpins = 2000;
+
+void Pause() {
+#if defined(__x86_64__)
+  __builtin_ia32_pause();
+#endif
+}
+
+}  // namespace
+
+// The other side is usually a block away from what this one waits for, and
+// waking a thread that sleeps costs more than that (more still on a virtual
+// machine), so each side looks again for a while before it sleeps.
+template <typename Ready>
+void ReadAhead::Await(Ready ready) {
+  for (int spin = 0; spin < kSpins && !ready(); ++spin) {
+    handover_.Unlock();
+    Pause();
+    handover_.Lock();
+  }
+  while (!ready()) handover_.Wait();
+}
 
 ReadAhead::ReadAhead(size_t block_size, size_t blocks)
     : block_size_(block_size),
@@ -25,7 +51,7 @@ void ReadAhead::Run(void* self) { static_cast<ReadAhead*>(self)->ReadLoop(); }
 void ReadAhead::ReadLoop() {
   handover_.Lock();
   for (;;) {
-    while (!quit_ && (file_ == nullptr || done_ || filled_ == blocks_)) handover_.Wait();
+    Await([this] { return quit_ || (file_ != nullptr && !done_ && filled_ < blocks_); });
     if (quit_) break;
     const size_t slot = (first_ + filled_) % blocks_;
     const uint64_t generation = generation_;
@@ -91,7 +117,7 @@ OsError ReadAhead::NextBlock(std::string_view* block) {
     held_ = false;
     handover_.WakeAll();
   }
-  while (filled_ == 0) handover_.Wait();
+  Await([this] { return filled_ > 0; });
   const size_t slot = first_;
   held_ = true;
   handover_.Unlock();

@@ -52,6 +52,9 @@ class ReadAhead final : public BlockSource {
   OsError ReadAgain(uint64_t offset, char* into, size_t size, size_t* count) override;
 
  private:
+  // With the lock held: returns once `ready()` holds.
+  template <typename Ready>
+  void Await(Ready ready);
   static void Run(void* self);
   void ReadLoop();
   // Reads the next bytes of `file` into block `slot`.
