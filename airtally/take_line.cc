@@ -67,6 +67,26 @@ struct Markers {
 
 }  // namespace
 
+namespace {
+
+// Whether the bytes at `at` are `mark`'s. The marks are 7 to 12 bytes: two
+// overlapping loads of a word each side compare them, where a library call
+// would cost more than the comparison (under Wine it is msvcrt's byte loop).
+bool IsMarkAt(const char* at, std::string_view mark) {
+  const size_t size = mark.size();
+  const auto same = [&](size_t from, size_t width) {
+    uint64_t a = 0, b = 0;
+    std::memcpy(&a, at + from, width);
+    std::memcpy(&b, mark.data() + from, width);
+    return a == b;
+  };
+  if (size >= 8 && size <= 16) return same(0, 8) && same(size - 8, 8);
+  if (size >= 4 && size < 8) return same(0, 4) && same(size - 4, 4);
+  return std::equal(mark.begin(), mark.end(), at);
+}
+
+}  // namespace
+
 size_t FindMark(std::string_view text, std::string_view mark, size_t from) {
   // The mark's first and last bytes are compared sixteen places at a time,
   // and only where both stand is the whole mark compared.
@@ -81,12 +101,12 @@ size_t FindMark(std::string_view text, std::string_view mark, size_t from) {
                                          (lanes::Load(data + at + last) == last_byte));
            hits != 0; hits &= hits - 1) {
         const size_t candidate = at + std::countr_zero(hits);
-        if (std::memcmp(data + candidate, mark.data(), mark.size()) == 0) return candidate;
+        if (IsMarkAt(data + candidate, mark)) return candidate;
       }
     }
   }
   for (; at + last < text.size(); ++at) {
-    if (data[at] == mark.front() && std::memcmp(data + at, mark.data(), mark.size()) == 0) {
+    if (data[at] == mark.front() && IsMarkAt(data + at, mark)) {
       return at;
     }
   }

@@ -4,9 +4,10 @@
 namespace edge {
 namespace {
 
-// How long a side looks again before it sleeps: about a tenth of a
-// millisecond, a little more than a block's read or scan takes.
-constexpr int kSpins = 2000;
+// How many times a side looks again before it sleeps: a few hundred
+// microseconds, more than a block's read or scan takes, so that neither side
+// sleeps while a log is read from the cache.
+constexpr int kSpins = 20000;
 
 void Pause() {
 #if defined(__x86_64__)
@@ -22,11 +23,18 @@ void Pause() {
 template <typename Ready>
 void ReadAhead::Await(Ready ready) {
   for (int spin = 0; spin < kSpins && !ready(); ++spin) {
+    // Looks for news without the lock, which the other side needs to make it.
+    const uint64_t seen = news_.load(std::memory_order_relaxed);
     handover_.Unlock();
-    Pause();
+    for (; spin < kSpins && news_.load(std::memory_order_acquire) == seen; ++spin) Pause();
     handover_.Lock();
   }
   while (!ready()) handover_.Wait();
+}
+
+void ReadAhead::Tell() {
+  news_.fetch_add(1, std::memory_order_release);
+  handover_.WakeAll();
 }
 
 ReadAhead::ReadAhead(size_t block_size, size_t blocks)
@@ -41,7 +49,7 @@ ReadAhead::ReadAhead(size_t block_size, size_t blocks)
 ReadAhead::~ReadAhead() {
   handover_.Lock();
   quit_ = true;
-  handover_.WakeAll();
+  Tell();
   handover_.Unlock();
   thread_.Join();
 }
@@ -65,7 +73,7 @@ void ReadAhead::ReadLoop() {
       ++filled_;
       done_ = errors_[slot] != kOk || sizes_[slot] == 0;
     }
-    handover_.WakeAll();
+    Tell();
   }
   handover_.Unlock();
 }
@@ -90,7 +98,7 @@ void ReadAhead::Start(File* file) {
   file_ = file;
   offset_ = 0;
   by_offset_ = true;
-  handover_.WakeAll();
+  Tell();
   handover_.Unlock();
 }
 
@@ -115,7 +123,7 @@ OsError ReadAhead::NextBlock(std::string_view* block) {
     first_ = (first_ + 1) % blocks_;
     --filled_;
     held_ = false;
-    handover_.WakeAll();
+    Tell();
   }
   Await([this] { return filled_ > 0; });
   const size_t slot = first_;

@@ -1,6 +1,7 @@
 // A file's bytes a block at a time, read ahead on a thread of their own.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -55,6 +56,8 @@ class ReadAhead final : public BlockSource {
   // With the lock held: returns once `ready()` holds.
   template <typename Ready>
   void Await(Ready ready);
+  // With the lock held: tells the other side that the state has changed.
+  void Tell();
   static void Run(void* self);
   void ReadLoop();
   // Reads the next bytes of `file` into block `slot`.
@@ -81,6 +84,7 @@ class ReadAhead final : public BlockSource {
   bool done_ = false;        // the end or a failure is among the blocks read
   bool reading_ = false;     // the thread is reading a block of file_
   bool quit_ = false;
+  std::atomic<uint64_t> news_{0};  // counts the changes, for a look without the lock
 
   Thread thread_;
   bool threaded_ = false;
