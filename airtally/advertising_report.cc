@@ -109,7 +109,7 @@ Failure PrintTallyListing(const ClipTally& tally, edge::OutputStream& output) {
   edge::OsError error = output.WriteLine(kListingRule);
   for (size_t i = 0; i < tally.size() && error == edge::kOk; ++i) {
     AppendListingLine(tally.key(i), tally.count(i), output.pending());
-    error = output.Appended();
+    error = output.WriteAppended();
   }
   return InOutFailure(error, kPlaceListing);
 }
@@ -124,7 +124,7 @@ Failure WriteAdvertisingReport(std::string_view desktop_folder, const ClipTally&
   edge::OsError error = report.Write(ReportHead());
   for (size_t i = 0; i < tally.size() && error == edge::kOk; ++i) {
     AppendReportRow(tally.key(i), tally.count(i), report.pending());
-    error = report.Appended();
+    error = report.WriteAppended();
   }
   for (std::string_view line : {kReportTableEnd, kReportBodyEnd, kReportHtmlEnd}) {
     if (error == edge::kOk) error = report.WriteLine(line);

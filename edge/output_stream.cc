@@ -31,7 +31,7 @@ OsError OutputStream::SwitchCodePage(CodePage code_page) {
   return error;
 }
 
-OsError OutputStream::Appended() {
+OsError OutputStream::WriteAppended() {
   if (line_buffered_ || pending_.size() >= kBufferSize) return Flush();
   return kOk;
 }

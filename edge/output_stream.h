@@ -28,11 +28,12 @@ class OutputStream {
   OsError Flush();
 
   // For formatting straight into the buffer: append to the pending bytes
-  // that `pending()` gives, ending with a line end, then call Appended(),
-  // which writes as Write does. A console shows them in the code page of
-  // the last Write.
+  // that `pending()` gives, ending with a line end, then call
+  // WriteAppended(), which writes them as Write would (now, or with the next
+  // full buffer) and returns the error of a write it made. A console shows
+  // them in the code page of the last Write.
   std::string* pending() { return &pending_; }
-  OsError Appended();
+  OsError WriteAppended();
 
  private:
   // Makes `code_page` the one of the pending bytes, writing those of another
