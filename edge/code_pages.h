@@ -3,6 +3,7 @@
 // of a POSIX host, the UTF-16 of the Windows wide functions.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -53,5 +54,8 @@ char32_t ConsoleGlyph(CodePage code_page, unsigned char byte);
 
 // A text in `code_page` to UTF-8, as a console shows it (ConsoleGlyph).
 std::string ConsoleUtf8(CodePage code_page, std::string_view text);
+
+// Appends the UTF-8 bytes of `code_point` (at most U+10FFFF) to `out`.
+void AppendUtf8(uint32_t code_point, std::string* out);
 
 }  // namespace edge

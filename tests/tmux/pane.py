@@ -1,5 +1,6 @@
 """One tmux pane for the terminal tests: a server with its own socket and
 configuration in a work folder, and bounded waits on what the pane shows."""
+import argparse
 import os
 import shutil
 import subprocess
@@ -58,6 +59,18 @@ class Pane:
     def close(self) -> None:
         subprocess.run(["tmux", "-S", str(self.socket), "kill-server"], env=self.env,
                        capture_output=True, timeout=WAIT_SECONDS)
+
+
+def program_options(locales: list) -> argparse.Namespace:
+    """The options of a test that runs one program in the pane: the program,
+    the work folder and, for the .exe under Wine, the prefix and the locale
+    (the first of `locales` by default)."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--exe", required=True, type=Path)
+    parser.add_argument("--work", required=True, type=Path)
+    parser.add_argument("--wine-root", type=Path, help="run the .exe under Wine in this prefix")
+    parser.add_argument("--locale", default=locales[0], help="Wine's locale")
+    return parser.parse_args()
 
 
 def desktop_work_folder(work: Path, desktop: str = "Desktop") -> Path:

@@ -10,13 +10,12 @@ console code page (866 in ru_RU, 437 in en_US) must make no difference.
     python3 russian_text.py --exe build/mingw/airtally/airtally.exe --work DIR
         --wine-root build/mingw/wine --locale ru_RU.UTF-8
 """
-import argparse
 import shlex
 import subprocess
 import sys
 from pathlib import Path
 
-from pane import Pane, desktop_work_folder, report
+from pane import Pane, desktop_work_folder, program_options, report
 
 sys.path.insert(0, str(Path(__file__).parent.parent / "e2e"))
 import wine  # noqa: E402
@@ -31,12 +30,7 @@ SEARCH = "магнит"
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--exe", required=True, type=Path)
-    parser.add_argument("--work", required=True, type=Path)
-    parser.add_argument("--wine-root", type=Path, help="run the .exe under Wine in this prefix")
-    parser.add_argument("--locale", default=wine.LOCALES[0], help="Wine's locale")
-    options = parser.parse_args()
+    options = program_options(wine.LOCALES)
     work = desktop_work_folder(options.work, DESKTOP)
     (work / "list.txt").write_bytes(LIST.encode("cp1251"))
     (work / "Логи").mkdir()

@@ -12,13 +12,12 @@ page 866 texts must read as Russian.
 The tmux server has its own socket and configuration in DIR, the program its
 own home and Desktop folder there; every wait is bounded.
 """
-import argparse
 import re
 import shlex
 import sys
 from pathlib import Path
 
-from pane import Pane, desktop_work_folder, report
+from pane import Pane, desktop_work_folder, program_options, report
 
 sys.path.insert(0, str(Path(__file__).parent.parent / "e2e"))
 import wine  # noqa: E402
@@ -71,12 +70,7 @@ def colours_by_line(capture: str) -> list:
 
 
 def main() -> int:
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--exe", required=True, type=Path)
-    parser.add_argument("--work", required=True, type=Path)
-    parser.add_argument("--wine-root", type=Path, help="run the .exe under Wine in this prefix")
-    parser.add_argument("--locale", default=wine.LOCALES[0], help="Wine's locale")
-    options = parser.parse_args()
+    options = program_options(wine.LOCALES)
     work = desktop_work_folder(options.work)
     (work / "list.txt").write_bytes(b"shop.log\r\n")
     (work / "shop.log").write_bytes(
