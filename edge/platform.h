@@ -119,6 +119,9 @@ std::string ShownPath(std::string_view windows_path);
 // Closes an owned handle; a borrowed one is only forgotten.
 OsError CloseFile(File& file);
 
+// How many processors this process may run on (at least 1).
+unsigned ProcessorsAvailable();
+
 // A thread of the process's own, started once and waited for once: for
 // work that overlaps the caller's, such as reading ahead.
 class Thread {

@@ -43,7 +43,8 @@ ReadAhead::ReadAhead(size_t block_size, size_t blocks)
       buffer_(block_size * blocks),
       sizes_(blocks),
       errors_(blocks) {
-  threaded_ = thread_.Start(&ReadAhead::Run, this);
+  // On one processor a reader thread could only take turns with the scan.
+  threaded_ = ProcessorsAvailable() > 1 && thread_.Start(&ReadAhead::Run, this);
 }
 
 ReadAhead::~ReadAhead() {

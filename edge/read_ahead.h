@@ -30,9 +30,10 @@ class BlockSource {
 // Reads one file at a time, front to back, on a thread of its own into a
 // few blocks of fixed size, while the caller works on the blocks before:
 // the copy out of the system's cache overlaps the caller's work, and a file
-// on a disk or a share is still read as one sequential stream. Where no
-// thread can be started, the blocks are read on the caller's thread, with
-// the same results. Memory: `blocks` × `block_size`, made once.
+// on a disk or a share is still read as one sequential stream. On one
+// processor, or where no thread can be started, the blocks are read on the
+// caller's thread, with the same results. Memory: `blocks` × `block_size`,
+// made once.
 class ReadAhead final : public BlockSource {
  public:
   static constexpr size_t kBlockSize = 512 * 1024;

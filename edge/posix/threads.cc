@@ -1,5 +1,6 @@
 // POSIX backend only: the reader thread and the handover between threads.
 #include <pthread.h>
+#include <sched.h>
 
 #include "edge/platform.h"
 
@@ -23,6 +24,15 @@ void* RunThread(void* start) {
 }
 
 }  // namespace
+
+unsigned ProcessorsAvailable() {
+  // The processors this process may use, which taskset or a container may
+  // have narrowed, not those the machine has.
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  const int count = CPU_COUNT(&set);
+  return count > 0 ? static_cast<unsigned>(count) : 1;
+}
 
 Thread::~Thread() { Join(); }
 

@@ -25,6 +25,14 @@ DWORD WINAPI RunThread(LPVOID start) {
 
 }  // namespace
 
+unsigned ProcessorsAvailable() {
+  // The processors this process may use, which its affinity may narrow.
+  DWORD_PTR process = 0, system = 0;
+  if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return 1;
+  const int count = __builtin_popcountll(process);
+  return count > 0 ? static_cast<unsigned>(count) : 1;
+}
+
 Thread::~Thread() { Join(); }
 
 bool Thread::Start(void (*run)(void*), void* context) {
