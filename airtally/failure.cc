@@ -19,10 +19,6 @@ Failure RegistryFailure(std::string_view value_name, Place place) {
   return {FailureKind::kRegistry, edge::kOk, std::string(value_name), place};
 }
 
-Failure OutOfMemoryFailure() {
-  return {FailureKind::kOutOfMemory, edge::kOk, {}, kPlaceOutOfMemory};
-}
-
 OutOfMemoryReport::OutOfMemoryReport(std::string_view module) {
   // ExceptionReport's lines, put together without a string.
   Append("Exception EOutOfMemory in module ");
@@ -74,8 +70,6 @@ std::string Report(const Failure& failure, std::string_view module) {
     case FailureKind::kConvert:
       return ExceptionReport("EConvertError", module, failure.address,
                              "'" + failure.text + "' is not a valid integer value");
-    case FailureKind::kOutOfMemory:
-      return ExceptionReport("EOutOfMemory", module, failure.address, "Out of memory");
     case FailureKind::kRegistry:
       return ExceptionReport("ERegistryException", module, failure.address,
                              "Invalid data type for '" + failure.text + "'");

@@ -41,7 +41,7 @@ enum Place : uint32_t {
   kPlaceOutOfMemory = 0x00402C4A,
 };
 
-enum class FailureKind { kNone, kInOut, kConvert, kRegistry, kOutOfMemory };
+enum class FailureKind { kNone, kInOut, kConvert, kRegistry };
 
 // Empty (kNone) when the step succeeded; tests as false then.
 struct Failure {
@@ -60,13 +60,11 @@ Failure ConvertFailure(std::string_view field, Place place);
 // A registry value of the wrong type.
 Failure RegistryFailure(std::string_view value_name, Place place);
 
-// Memory ran out, wherever that was.
-Failure OutOfMemoryFailure();
-
-// The report of OutOfMemoryFailure for the program's file name `module`
-// (Windows-1251), made in storage of its own: when memory has run out, none
-// can be had to make it. Its text is FailureReport's, the module name cut
-// to the file-name limit.
+// The report that memory ran out, wherever that was, for the program's file
+// name `module` (Windows-1251), made in storage of its own: when memory has
+// run out, none can be had to make it. Its text is an ExceptionReport of
+// EOutOfMemory at kPlaceOutOfMemory in code page 866, as every report is,
+// the module name cut to the file-name limit.
 class OutOfMemoryReport {
  public:
   explicit OutOfMemoryReport(std::string_view module);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "edge/code_pages.h"
+
 namespace airtally {
 namespace {
 
@@ -23,14 +25,17 @@ TEST(FailureTest, ExceptionReportAddsFullStopOnce) {
 }
 
 TEST(FailureTest, OutOfMemoryReportMadeWithoutMemoryIsTheReport) {
+  const auto report = [](std::string_view module) {
+    return edge::Cp1251ToCp866(
+        ExceptionReport("EOutOfMemory", module, kPlaceOutOfMemory, "Out of memory"));
+  };
   for (const std::string& module :
        {std::string("airtally.exe"), std::string("\xFD\xF4\xE8\xF0.exe"), std::string()}) {
     SCOPED_TRACE(module);
-    EXPECT_EQ(FailureReport(OutOfMemoryFailure(), module), OutOfMemoryReport(module).text());
+    EXPECT_EQ(report(module), OutOfMemoryReport(module).text());
   }
   const std::string long_name(1000, 'a');
-  EXPECT_EQ(FailureReport(OutOfMemoryFailure(), long_name.substr(0, edge::kMaxPathBytes)),
-            OutOfMemoryReport(long_name).text());
+  EXPECT_EQ(report(long_name.substr(0, edge::kMaxPathBytes)), OutOfMemoryReport(long_name).text());
 }
 
 TEST(FailureTest, ReportIsInCodePage866) {
