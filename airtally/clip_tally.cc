@@ -99,16 +99,18 @@ size_t ClipTally::FindSlot(std::string_view tail, uint32_t hash) const {
 void ClipTally::CountClip(std::string_view key) {
   const std::string_view tail = ClipTail(key);
   const uint32_t hash = HashOf(tail);
-  if (!slots_.empty()) {
-    const Slot& slot = slots_[FindSlot(tail, hash)];
-    if (slot.clip != 0) {
-      ++clips_[slot.clip - 1].count;
-      return;
-    }
+  if (slots_.empty()) Grow();
+  size_t at = FindSlot(tail, hash);
+  if (slots_[at].clip != 0) {
+    ++clips_[slots_[at].clip - 1].count;
+    return;
   }
-  if (2 * (clips_.size() + 1) > slots_.size()) Grow();
+  if (2 * (clips_.size() + 1) > slots_.size()) {
+    Grow();
+    at = FindSlot(tail, hash);
+  }
   clips_.push_back({Store(key), key.size(), key.size() - tail.size(), 1});
-  slots_[FindSlot(tail, hash)] = {hash, static_cast<uint32_t>(clips_.size())};
+  slots_[at] = {hash, static_cast<uint32_t>(clips_.size())};
 }
 
 const char* ClipTally::Store(std::string_view key) {

@@ -23,8 +23,6 @@ std::string_view ClipTail(std::string_view key);
 class ClipTally {
  public:
   ClipTally();
-  // For tests: a tally with a hash seed of their choosing.
-  explicit ClipTally(uint64_t seed) : seed_(seed) {}
 
   // Counts one airing of `key`: adds 1 to the count of the entry whose tail
   // equals the key's tail, or appends the key as a new entry counted once.
@@ -46,9 +44,9 @@ class ClipTally {
   };
 
   // One place of the open-addressing index, small so that a large index
-  // costs little memory to grow into. The low half of the tail's hash is
-  // kept, so that growing the index needs no tail hashed again and a lookup
-  // compares tails only where the hashes agree.
+  // costs little memory to grow into. The tail's hash is kept, so that
+  // growing the index needs no tail hashed again and a lookup compares
+  // tails only where the hashes agree.
   struct Slot {
     uint32_t hash = 0;
     uint32_t clip = 0;  // the clip's number plus one; 0 for a free place

@@ -47,10 +47,11 @@ TEST(ClipTallyTest, KeysEndingInBackslashAreOneClip) {
   EXPECT_EQ("a\\ = 2\n", Tally({"a\\", "b\\"}));
 }
 
-TEST(ClipTallyTest, KeepsFirstSeenOrderOverManyClipsWhateverTheSeed) {
-  for (uint64_t seed : {uint64_t{0}, uint64_t{1}, ~uint64_t{0}}) {
-    SCOPED_TRACE(seed);
-    ClipTally tally(seed);
+// Each tally hashes with a seed of its own: three of them, three seeds.
+TEST(ClipTallyTest, KeepsFirstSeenOrderOverManyClipsWhateverItsSeed) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    ClipTally tally;
     tally.CountClip("\\first");
     for (int i = 0; i < 20000; ++i) tally.CountClip("\\c" + std::to_string(i % 10000));
     tally.CountClip("x\\c42");
