@@ -63,17 +63,16 @@ void ReadAhead::ReadLoop() {
     Await([this] { return quit_ || (file_ != nullptr && !done_ && filled_ < blocks_); });
     if (quit_) break;
     const size_t slot = (first_ + filled_) % blocks_;
-    const uint64_t generation = generation_;
     File* const file = file_;  // Stop may forget file_ while this read goes on
     reading_ = true;
     handover_.Unlock();
     ReadBlock(*file, slot);
     handover_.Lock();
     reading_ = false;
-    if (generation == generation_) {
-      ++filled_;
-      done_ = errors_[slot] != kOk || sizes_[slot] == 0;
-    }
+    // Counted even when Stop came meanwhile: it waits for this read to end,
+    // then empties the ring.
+    ++filled_;
+    done_ = errors_[slot] != kOk || sizes_[slot] == 0;
     Tell();
   }
   handover_.Unlock();
@@ -105,7 +104,6 @@ void ReadAhead::Start(File* file) {
 
 void ReadAhead::Stop() {
   handover_.Lock();
-  ++generation_;
   file_ = nullptr;
   while (reading_) handover_.Wait();
   first_ = filled_ = 0;

@@ -78,12 +78,11 @@ class ReadAhead final : public BlockSource {
   // Shared with the reader thread, under `handover_`.
   Handover handover_;
   File* file_ = nullptr;
-  uint64_t generation_ = 0;  // a new file, or none: a read under way is dropped
-  size_t first_ = 0;         // the block the caller gets next
-  size_t filled_ = 0;        // blocks read and not yet let go by the caller
-  bool held_ = false;        // the caller holds block first_
-  bool done_ = false;        // the end or a failure is among the blocks read
-  bool reading_ = false;     // the thread is reading a block of file_
+  size_t first_ = 0;      // the block the caller gets next
+  size_t filled_ = 0;     // blocks read and not yet let go by the caller
+  bool held_ = false;     // the caller holds block first_
+  bool done_ = false;     // the end or a failure is among the blocks read
+  bool reading_ = false;  // the thread is reading a block of file_
   bool quit_ = false;
   std::atomic<uint64_t> news_{0};  // counts the changes, for a look without the lock
 
