@@ -2,11 +2,8 @@
 #include "airtally/take_handler.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "airtally/field_integer.h"

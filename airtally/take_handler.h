@@ -1,9 +1,7 @@
 // What each take line does to the run state, in either mode.
 #pragma once
 
-#include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "airtally/failure.h"

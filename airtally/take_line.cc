@@ -65,10 +65,6 @@ struct Markers {
   MarkerLanes advertising{kAdvertisingMarker};
 };
 
-}  // namespace
-
-namespace {
-
 // Whether the bytes at `at` are `mark`'s. The marks are 7 to 12 bytes: two
 // overlapping loads of a word each side compare them, where a library call
 // would cost more than the comparison (under Wine it is msvcrt's byte loop).

@@ -129,15 +129,15 @@ OsError LineReader::ReadLine(std::string_view* line) {
     *line = {};
     return kOk;
   }
+  // The line's LF, when it has one, follows it in the buffer, where
+  // IsRuleByte sees it.
   const size_t consumed = line_length + (has_line_end ? 1 : 0);
-  // The LF is in the buffer after the segment, where IsRuleByte sees it.
-  const size_t stop = line_length + (has_line_end ? 1 : 0);
-  bool plain = true;
+  bool plain = first_mark == std::string_view::npos;
   for (size_t cr = segment.find('\r'); plain && cr != std::string_view::npos;
        cr = segment.find('\r', cr + 1)) {
-    plain = !IsRuleByte(segment.data(), cr, stop);
+    plain = !IsRuleByte(segment.data(), cr, consumed);
   }
-  if (first_mark == std::string_view::npos && plain) {
+  if (plain) {
     *line = segment.substr(0, has_line_end && line_length > 0 && segment.back() == '\r'
                                   ? line_length - 1
                                   : line_length);
