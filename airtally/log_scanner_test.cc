@@ -5,6 +5,7 @@
 #include <random>
 
 #include "airtally/testing/bytes_source.h"
+#include "airtally/testing/random_text.h"
 #include "airtally/testing/scan_outcome.h"
 #include "edge/testing/byte_files.h"
 
@@ -72,15 +73,7 @@ std::string RandomLog(std::mt19937& random) {
       "\r",           "\x1A",     "2",    "x",
       "Shop",         "SHOP.avi", "\xD1", "Script",
       "take:"};
-  std::string log;
-  for (int i = random() % 40; i > 0; --i) {
-    if (random() % 25 == 0) {
-      log.append(random() % 300, "xS:\r"[random() % 4]);
-    } else {
-      log += kPieces[random() % std::size(kPieces)];
-    }
-  }
-  return log;
+  return test_support::RandomText(random, {kPieces, 40, 25, 300, "xS:\r"});
 }
 
 TEST(LogScannerTest, AgreesWithPlainReadingOnRandomLogs) {

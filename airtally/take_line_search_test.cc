@@ -6,6 +6,7 @@
 #include <string>
 
 #include "airtally/take_line.h"
+#include "airtally/testing/random_text.h"
 #include "edge/testing/guarded_bytes.h"
 #include "edge/text_rules.h"
 
@@ -48,15 +49,7 @@ std::string RandomBlock(std::mt19937& random) {
                                              ":",
                                              "k",
                                              "Script take: 1 movie D:\\a.avi\r\n"};
-  std::string block;
-  for (int i = random() % 60; i > 0; --i) {
-    if (random() % 20 == 0) {
-      block.append(random() % 90, "x \r"[random() % 3]);
-    } else {
-      block += kPieces[random() % std::size(kPieces)];
-    }
-  }
-  return block;
+  return test_support::RandomText(random, {kPieces, 60, 20, 90, "x \r"});
 }
 
 // Both widths against the plain search, on blocks that end right before a
