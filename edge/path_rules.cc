@@ -47,6 +47,12 @@ bool IsDeviceName(std::string_view path) {
           EqualsIgnoringCase(name.substr(0, 3), "LPT"));
 }
 
+bool RefusedForLookUp(std::string_view path, PathCode code) {
+  const OsError refused = RefusedPath(path);
+  if (refused != kOk && !(code == PathCode::kUtf8 && refused == kErrorFilenameTooLong)) return true;
+  return RefusedName(path) != kOk;
+}
+
 OsError RefusedName(std::string_view path) {
   for (size_t i = 0; i < path.size(); ++i) {
     const char c = path[i];

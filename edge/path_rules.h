@@ -31,6 +31,12 @@ bool IsDeviceName(std::string_view path);
 // POSIX backend refuses them through this rule.
 OsError RefusedName(std::string_view path);
 
+// Whether FileExists must answer no without asking the system: `path`, in
+// `code`, is one the file functions refuse (RefusedPath or RefusedName,
+// which look at ASCII bytes only and so apply to UTF-8 alike), save the
+// length limit for UTF-8, since that limit counts Windows-1251 bytes.
+bool RefusedForLookUp(std::string_view path, PathCode code);
+
 // The last element of a Windows path: the text after its last backslash, or
 // the whole path when it holds none; empty when the path ends with one.
 std::string_view LastPathElement(std::string_view windows_path);

@@ -101,5 +101,28 @@ TEST(PathRulesTest, NamesWindowsNeverAllows) {
   }
 }
 
+// The length limit counts Windows-1251 bytes, which a UTF-8 name has not.
+TEST(PathRulesTest, RefusedForLookUp) {
+  const std::string long_name = "D:\\" + std::string(kMaxPathBytes, 'a') + ".log";
+  const struct {
+    std::string path;
+    PathCode code;
+    bool refused;
+  } cases[] = {
+      {"D:\\AIR\\day.log", PathCode::kCp1251, false},
+      {"D:\\AIR\\day.log", PathCode::kUtf8, false},
+      {long_name, PathCode::kCp1251, true},
+      {long_name, PathCode::kUtf8, false},
+      {"D:\\AIR\\aux.log", PathCode::kUtf8, true},
+      {"D:\\AIR\\day?.log", PathCode::kCp1251, true},
+      {"D:\\AIR\\day.log:stream", PathCode::kUtf8, true},
+      {std::string("day\0.log", 8), PathCode::kUtf8, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(c.refused, RefusedForLookUp(c.path, c.code));
+  }
+}
+
 }  // namespace
 }  // namespace edge

@@ -37,16 +37,11 @@ OsError OpenForReading(std::string_view path, File* file) {
 }
 
 bool FileExists(std::string_view path, PathCode code) {
+  if (RefusedForLookUp(path, code)) return false;
   std::string host;
   if (code == PathCode::kCp1251) {
-    if (posix::CheckedHostPath(path, &host) != kOk) return false;
+    host = posix::HostPath(path);
   } else {
-    // The refusals look at ASCII bytes only, which UTF-8 keeps; the length
-    // limit counts 1251 bytes, which a UTF-8 name does not have.
-    const OsError refused = RefusedPath(path);
-    if ((refused != kOk && refused != kErrorFilenameTooLong) || RefusedName(path) != kOk) {
-      return false;
-    }
     host = path;
     std::replace(host.begin(), host.end(), '\\', '/');
   }

@@ -61,11 +61,7 @@ OsError OpenForReading(std::string_view path, File* file) {
 }
 
 bool FileExists(std::string_view path, PathCode code) {
-  const OsError refused = RefusedPath(path);
-  // The length limit counts 1251 bytes, which a UTF-8 name does not have.
-  if (refused != kOk && !(code == PathCode::kUtf8 && refused == kErrorFilenameTooLong)) {
-    return false;
-  }
+  if (RefusedForLookUp(path, code)) return false;
   std::wstring wide;
   if (code == PathCode::kCp1251) {
     wide = win32::Wide(path);
