@@ -59,11 +59,18 @@ inline size_t FindLineEnd(const char* data, size_t from, size_t stop, bool* need
 }
 
 // The start of the line that holds `at`: the place after the last LF in
-// [floor, at), or `floor` when there is none.
-inline size_t FindLineStart(const char* data, size_t floor, size_t at) {
+// [floor, at), or `floor` when there is none. The bytes up to `stop` exist.
+inline size_t FindLineStart(const char* data, size_t floor, size_t at, size_t stop) {
   for (; at >= floor + kLanes; at -= kLanes) {
     const uint32_t ends = MaskOf(Load(data + at - kLanes) == Splat('\n'));
     if (ends != 0) return at - kLanes + (31 - std::countl_zero(ends)) + 1;
+  }
+  // Fewer than kLanes bytes are left, as when the line before was the last
+  // one looked at: one load from `floor` covers them.
+  if (floor + kLanes <= stop) {
+    const uint32_t ends = MaskOf(Load(data + floor) == Splat('\n')) &
+                          static_cast<uint32_t>((uint64_t{1} << (at - floor)) - 1);
+    return ends == 0 ? floor : floor + (31 - std::countl_zero(ends)) + 1;
   }
   for (; at > floor; --at) {
     if (data[at - 1] == '\n') return at;
@@ -82,7 +89,7 @@ inline BlockFind NextInBlock(std::string_view block, size_t from) {
       at = event + 1;
       continue;
     }
-    const size_t start = FindLineStart(data, from, event);
+    const size_t start = FindLineStart(data, from, event, stop);
     const size_t end =
         FindLineEnd(data, event + (needs_rules ? 1 : kTakeMark.size()), stop, &needs_rules);
     const size_t next = end == stop ? stop : end + 1;
