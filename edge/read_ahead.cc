@@ -1,6 +1,8 @@
 // The read-ahead ring: a reader thread fills blocks, the caller lets them go.
 #include "edge/read_ahead.h"
 
+#include <cstdint>
+
 namespace edge {
 namespace {
 
@@ -8,6 +10,11 @@ namespace {
 // microseconds, more than a block's read or scan takes, so that neither side
 // sleeps while a log is read from the cache.
 constexpr int kSpins = 20000;
+
+// The system copies out of its cache fastest into a buffer that starts on a
+// page: one that starts 16 bytes past it, as a large heap block does, took
+// about 1.5 times as long to fill, more than the whole scan of most logs.
+constexpr size_t kPageSize = 4096;
 
 void Pause() {
 #if defined(__x86_64__)
@@ -40,7 +47,8 @@ void ReadAhead::Tell() {
 ReadAhead::ReadAhead(size_t block_size, size_t blocks)
     : block_size_(block_size),
       blocks_(blocks),
-      buffer_(block_size * blocks),
+      buffer_(block_size * blocks + kPageSize),
+      ring_(buffer_.data() + (-reinterpret_cast<uintptr_t>(buffer_.data()) & (kPageSize - 1))),
       sizes_(blocks),
       errors_(blocks) {
   // On one processor a reader thread could only take turns with the scan.

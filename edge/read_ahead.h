@@ -63,11 +63,12 @@ class ReadAhead final : public BlockSource {
   void ReadLoop();
   // Reads the next bytes of `file` into block `slot`.
   void ReadBlock(File& file, size_t slot);
-  char* BlockData(size_t slot) { return buffer_.data() + slot * block_size_; }
+  char* BlockData(size_t slot) { return ring_ + slot * block_size_; }
 
   const size_t block_size_;
   const size_t blocks_;
   std::vector<char> buffer_;
+  char* ring_;                   // the blocks, from the first page boundary in buffer_
   std::vector<size_t> sizes_;    // bytes read into each block
   std::vector<OsError> errors_;  // the failure of each block's read
   // The reading position, the reader's alone while it reads: by offset
