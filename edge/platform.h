@@ -100,9 +100,10 @@ OsError CreateForWriting(std::string_view path, File* file);
 // Reads up to `capacity` bytes; `*count` is 0 at the end of the input.
 OsError ReadFromFile(File& file, char* buffer, size_t capacity, size_t* count);
 
-// Reads up to `capacity` bytes at `offset` bytes from the start of a file,
-// without using or moving its read position, so that two threads may read
-// one file this way at once; `*count` is 0 at the end of the file. Fails with
+// Reads up to `capacity` bytes at `offset` bytes from the start of a file;
+// `*count` is 0 at the end of the file. The read position that ReadFromFile
+// goes on from is where it was before, though on Windows it moves while the
+// read lasts: no other read of the file may run meanwhile. Fails with
 // kErrorSeekOnDevice on a pipe, a console or a device, which have no offsets.
 OsError ReadFromFileAt(File& file, uint64_t offset, char* buffer, size_t capacity, size_t* count);
 

@@ -39,7 +39,8 @@ void ReadAhead::Await(Ready ready) {
   while (!ready()) handover_.Wait();
 }
 
-void ReadAhead::Tell() {
+void ReadAhead::UnlockAndTell() {
+  handover_.Unlock();
   news_.fetch_add(1, std::memory_order_release);
   handover_.WakeAll();
 }
@@ -58,17 +59,18 @@ ReadAhead::ReadAhead(size_t block_size, size_t blocks)
 ReadAhead::~ReadAhead() {
   handover_.Lock();
   quit_ = true;
-  Tell();
-  handover_.Unlock();
+  UnlockAndTell();
   thread_.Join();
 }
 
 void ReadAhead::Run(void* self) { static_cast<ReadAhead*>(self)->ReadLoop(); }
 
 void ReadAhead::ReadLoop() {
-  handover_.Lock();
   for (;;) {
-    Await([this] { return quit_ || (file_ != nullptr && !done_ && filled_ < blocks_); });
+    handover_.Lock();
+    Await([this] {
+      return quit_ || (file_ != nullptr && !done_ && !held_back_ && filled_ < blocks_);
+    });
     if (quit_) break;
     const size_t slot = (first_ + filled_) % blocks_;
     File* const file = file_;  // Stop may forget file_ while this read goes on
@@ -81,33 +83,22 @@ void ReadAhead::ReadLoop() {
     // then empties the ring.
     ++filled_;
     done_ = errors_[slot] != kOk || sizes_[slot] == 0;
-    Tell();
+    UnlockAndTell();
   }
   handover_.Unlock();
 }
 
 void ReadAhead::ReadBlock(File& file, size_t slot) {
   size_t count = 0;
-  OsError error = kOk;
-  if (by_offset_) {
-    error = ReadFromFileAt(file, offset_, BlockData(slot), block_size_, &count);
-    // A pipe or a device is read as it comes.
-    if (error == kErrorSeekOnDevice && offset_ == 0) by_offset_ = false;
-  }
-  if (!by_offset_) error = ReadFromFile(file, BlockData(slot), block_size_, &count);
-  offset_ += count;
+  errors_[slot] = ReadFromFile(file, BlockData(slot), block_size_, &count);
   sizes_[slot] = count;
-  errors_[slot] = error;
 }
 
 void ReadAhead::Start(File* file) {
   Stop();
   handover_.Lock();
   file_ = file;
-  offset_ = 0;
-  by_offset_ = true;
-  Tell();
-  handover_.Unlock();
+  UnlockAndTell();
 }
 
 void ReadAhead::Stop() {
@@ -130,7 +121,8 @@ OsError ReadAhead::NextBlock(std::string_view* block) {
     first_ = (first_ + 1) % blocks_;
     --filled_;
     held_ = false;
-    Tell();
+    UnlockAndTell();
+    handover_.Lock();
   }
   Await([this] { return filled_ > 0; });
   const size_t slot = first_;
@@ -141,17 +133,32 @@ OsError ReadAhead::NextBlock(std::string_view* block) {
 }
 
 OsError ReadAhead::ReadAgain(uint64_t offset, char* into, size_t size, size_t* count) {
+  HoldReaderBack();
   *count = 0;
+  OsError error = kOk;
   while (*count < size) {
     size_t got = 0;
-    if (OsError error =
-            ReadFromFileAt(*file_, offset + *count, into + *count, size - *count, &got)) {
-      return error;
-    }
-    if (got == 0) break;
+    error = ReadFromFileAt(*file_, offset + *count, into + *count, size - *count, &got);
+    if (error != kOk || got == 0) break;
     *count += got;
   }
-  return kOk;
+  LetReaderOn();
+  return error;
+}
+
+void ReadAhead::HoldReaderBack() {
+  if (!threaded_) return;
+  handover_.Lock();
+  held_back_ = true;
+  while (reading_) handover_.Wait();
+  handover_.Unlock();
+}
+
+void ReadAhead::LetReaderOn() {
+  if (!threaded_) return;
+  handover_.Lock();
+  held_back_ = false;
+  UnlockAndTell();
 }
 
 }  // namespace edge

@@ -30,10 +30,11 @@ class BlockSource {
 // Reads one file at a time, front to back, on a thread of its own into a
 // few blocks of fixed size, while the caller works on the blocks before:
 // the copy out of the system's cache overlaps the caller's work, and a file
-// on a disk or a share is still read as one sequential stream. On one
-// processor, or where no thread can be started, the blocks are read on the
-// caller's thread, with the same results. Memory: `blocks` × `block_size`,
-// made once.
+// on a disk or a share is read as one sequential stream. A read again by
+// position waits for the block being read and holds the reader back while
+// it lasts. On one processor, or where no thread can be started, the blocks
+// are read on the caller's thread, with the same results. Memory: `blocks`
+// × `block_size`, made once.
 class ReadAhead final : public BlockSource {
  public:
   static constexpr size_t kBlockSize = 512 * 1024;
@@ -57,12 +58,18 @@ class ReadAhead final : public BlockSource {
   // With the lock held: returns once `ready()` holds.
   template <typename Ready>
   void Await(Ready ready);
-  // With the lock held: tells the other side that the state has changed.
-  void Tell();
+  // With the lock held: lets it go, then tells the other side that the
+  // state has changed. Told while the lock was still held, a side that
+  // looks for news would find it taken and sleep on it.
+  void UnlockAndTell();
   static void Run(void* self);
   void ReadLoop();
   // Reads the next bytes of `file` into block `slot`.
   void ReadBlock(File& file, size_t slot);
+  // Returns once the thread reads no block and will start none until
+  // LetReaderOn.
+  void HoldReaderBack();
+  void LetReaderOn();
   char* BlockData(size_t slot) { return ring_ + slot * block_size_; }
 
   const size_t block_size_;
@@ -71,19 +78,16 @@ class ReadAhead final : public BlockSource {
   char* ring_;                   // the blocks, from the first page boundary in buffer_
   std::vector<size_t> sizes_;    // bytes read into each block
   std::vector<OsError> errors_;  // the failure of each block's read
-  // The reading position, the reader's alone while it reads: by offset
-  // where the file has offsets, so that ReadAgain moves nothing it uses.
-  uint64_t offset_ = 0;
-  bool by_offset_ = true;
 
   // Shared with the reader thread, under `handover_`.
   Handover handover_;
   File* file_ = nullptr;
-  size_t first_ = 0;      // the block the caller gets next
-  size_t filled_ = 0;     // blocks read and not yet let go by the caller
-  bool held_ = false;     // the caller holds block first_
-  bool done_ = false;     // the end or a failure is among the blocks read
-  bool reading_ = false;  // the thread is reading a block of file_
+  size_t first_ = 0;        // the block the caller gets next
+  size_t filled_ = 0;       // blocks read and not yet let go by the caller
+  bool held_ = false;       // the caller holds block first_
+  bool done_ = false;       // the end or a failure is among the blocks read
+  bool reading_ = false;    // the thread is reading a block of file_
+  bool held_back_ = false;  // a read again is under way: no block is read
   bool quit_ = false;
   std::atomic<uint64_t> news_{0};  // counts the changes, for a look without the lock
 

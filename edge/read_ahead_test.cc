@@ -59,9 +59,9 @@ TEST(ReadAheadTest, NextFileStartsCleanAfterAStop) {
   test_support::TempDir dir;
   const std::string first = Pattern(50000, 2), second = Pattern(30000, 3);
   ReadAhead reader(1000, 3);
-  File a = test_support::OpenBytes(dir, first, "a");
-  File b = test_support::OpenBytes(dir, second, "b");
   for (int round = 0; round < 20; ++round) {
+    File a = test_support::OpenBytes(dir, first, "a");
+    File b = test_support::OpenBytes(dir, second, "b");
     reader.Start(&a);
     std::string_view block;
     ASSERT_EQ(kOk, reader.NextBlock(&block));

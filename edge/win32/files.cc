@@ -97,19 +97,27 @@ OsError ReadFromFileAt(File& file, uint64_t offset, char* buffer, size_t capacit
   const HANDLE handle = win32::AsHandle(file.handle());
   // A pipe or a device would ignore the offset and give its next bytes.
   if (file.is_console() || GetFileType(handle) != FILE_TYPE_DISK) return kErrorSeekOnDevice;
-  // An offset given with a handle opened for synchronous reads reads there;
-  // the read position it moves is not used by the programs' readers.
+  // An offset given with a handle opened for synchronous reads reads there
+  // and moves the read position past what it read: it is put back after.
+  LARGE_INTEGER position = {};
+  if (!SetFilePointerEx(handle, LARGE_INTEGER{}, &position, FILE_CURRENT)) {
+    return win32::LastError();
+  }
   OVERLAPPED at = {};
   at.Offset = static_cast<DWORD>(offset);
   at.OffsetHigh = static_cast<DWORD>(offset >> 32);
   DWORD got = 0;
+  OsError error = kOk;
   if (!ReadFile(handle, buffer, static_cast<DWORD>(ChunkFor(file, capacity)), &got, &at)) {
-    const OsError error = win32::LastError();
-    if (error != ERROR_HANDLE_EOF) return error;
+    error = win32::LastError();
+    if (error == ERROR_HANDLE_EOF) error = kOk;
     got = 0;
   }
+  if (!SetFilePointerEx(handle, position, nullptr, FILE_BEGIN) && error == kOk) {
+    error = win32::LastError();
+  }
   *count = got;
-  return kOk;
+  return error;
 }
 
 OsError WriteToFile(File& file, std::string_view bytes, CodePage code_page) {
