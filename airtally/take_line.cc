@@ -136,27 +136,17 @@ std::optional<size_t> FindDuration(std::string_view line) {
 FolderMarkers FindFolderMarkers(std::string_view line) {
   static const Markers kMarkers;
   FolderMarkers markers;
-  // Backslashes are found sixteen bytes at a time: a take line holds few.
-  for (size_t base = 0; base < line.size(); base += lanes::kLanes) {
-    uint32_t slashes = 0;
-    if (base + lanes::kLanes <= line.size()) {
-      slashes = lanes::MaskOf(lanes::Load(line.data() + base) == lanes::Splat('\\'));
-    } else if (line.size() >= lanes::kLanes) {
-      // The last sixteen bytes, less those already looked at.
-      const size_t back = line.size() - lanes::kLanes;
-      slashes =
-          lanes::MaskOf(lanes::Load(line.data() + back) == lanes::Splat('\\')) >> (base - back);
-    } else {
-      for (size_t i = base; i < line.size(); ++i)
-        slashes |= uint32_t{line[i] == '\\'} << (i - base);
-    }
+  const char* const data = line.data();
+  const size_t size = line.size();
+  // Looks at the backslashes of `slashes`, a bit for each byte from `base`.
+  const auto look_at = [&](size_t base, uint64_t slashes) {
     for (; slashes != 0; slashes &= slashes - 1) {
       const size_t at = base + std::countr_zero(slashes);
-      if (at + 1 == line.size()) break;
+      if (at + 1 == size) break;
       // The byte after the backslash tells which marker can stand here: the
       // announcer and advertising folders begin with "_", the other two with
       // their own letter.
-      const unsigned char second = FoldByte(line[at + 1]);
+      const unsigned char second = FoldByte(data[at + 1]);
       if (second == kMarkers.announcer.second()) {
         markers.announcer = markers.announcer || kMarkers.announcer.At(line, at);
         if (markers.advertising == std::string_view::npos && kMarkers.advertising.At(line, at)) {
@@ -167,6 +157,27 @@ FolderMarkers FindFolderMarkers(std::string_view line) {
             markers.block_end || kMarkers.programme.At(line, at) || kMarkers.credits.At(line, at);
       }
     }
+  };
+  // Backslashes are found two vectors a step: a take line holds few, and
+  // each step ends in a branch that the processor may guess wrong.
+  constexpr size_t kStep = 2 * lanes::kLanes;
+  const auto slashes_at = [data](size_t base) {
+    const lanes::Lanes slash = lanes::Splat('\\');
+    return uint64_t{lanes::MaskOf(lanes::Load(data + base) == slash)} |
+           uint64_t{lanes::MaskOf(lanes::Load(data + base + lanes::kLanes) == slash)}
+               << lanes::kLanes;
+  };
+  size_t base = 0;
+  for (; base + kStep <= size; base += kStep) look_at(base, slashes_at(base));
+  if (base == size) return markers;
+  if (size >= kStep) {
+    // The last step's bytes, less those already looked at.
+    const size_t back = size - kStep;
+    look_at(back, slashes_at(back) >> (base - back) << (base - back));
+  } else {
+    uint64_t slashes = 0;
+    for (size_t i = 0; i < size; ++i) slashes |= uint64_t{data[i] == '\\'} << i;
+    look_at(0, slashes);
   }
   return markers;
 }
