@@ -25,7 +25,8 @@ static_assert(kAnnouncerMarker[1] == kAdvertisingMarker[1]);
 // folded one by one.
 class MarkerLanes {
  public:
-  explicit MarkerLanes(std::string_view raw_marker) : folded_(FoldToOem(raw_marker)) {
+  explicit MarkerLanes(std::string_view raw_marker)
+      : folded_(FoldToOem(raw_marker)), second_(static_cast<unsigned char>(folded_[1])) {
     const size_t head = std::min(folded_.size(), lanes::kLanes);
     places_ = (uint32_t{1} << head) - 1;
     for (lanes::Lanes& choice : choices_) choice = lanes::Splat(0);
@@ -48,11 +49,12 @@ class MarkerLanes {
   }
 
   // The marker's byte after its backslash, folded.
-  unsigned char second() const { return static_cast<unsigned char>(folded_[1]); }
+  unsigned char second() const { return second_; }
 
  private:
   static constexpr size_t kChoices = 3;
   std::string folded_;
+  unsigned char second_;  // kept apart: each backslash of each take line asks for it
   lanes::Lanes choices_[kChoices];
   uint32_t places_;
 };
@@ -136,13 +138,14 @@ std::optional<size_t> FindDuration(std::string_view line) {
 FolderMarkers FindFolderMarkers(std::string_view line) {
   static const Markers kMarkers;
   FolderMarkers markers;
+  if (line.empty()) return markers;
   const char* const data = line.data();
-  const size_t size = line.size();
+  // A marker goes on past its backslash: the line's last byte begins none.
+  const size_t places = line.size() - 1;
   // Looks at the backslashes of `slashes`, a bit for each byte from `base`.
   const auto look_at = [&](size_t base, uint64_t slashes) {
     for (; slashes != 0; slashes &= slashes - 1) {
       const size_t at = base + std::countr_zero(slashes);
-      if (at + 1 == size) break;
       // The byte after the backslash tells which marker can stand here: the
       // announcer and advertising folders begin with "_", the other two with
       // their own letter.
@@ -168,15 +171,15 @@ FolderMarkers FindFolderMarkers(std::string_view line) {
                << lanes::kLanes;
   };
   size_t base = 0;
-  for (; base + kStep <= size; base += kStep) look_at(base, slashes_at(base));
-  if (base == size) return markers;
-  if (size >= kStep) {
+  for (; base + kStep <= places; base += kStep) look_at(base, slashes_at(base));
+  if (base == places) return markers;
+  if (places >= kStep) {
     // The last step's bytes, less those already looked at.
-    const size_t back = size - kStep;
+    const size_t back = places - kStep;
     look_at(back, slashes_at(back) >> (base - back) << (base - back));
   } else {
     uint64_t slashes = 0;
-    for (size_t i = 0; i < size; ++i) slashes |= uint64_t{data[i] == '\\'} << i;
+    for (size_t i = 0; i < places; ++i) slashes |= uint64_t{data[i] == '\\'} << i;
     look_at(0, slashes);
   }
   return markers;
