@@ -12,8 +12,8 @@ namespace {
 constexpr int kSpins = 20000;
 
 // The system copies out of its cache fastest into a buffer that starts on a
-// page: one that starts 16 bytes past it, as a large heap block does, took
-// about 1.5 times as long to fill, more than the whole scan of most logs.
+// page: a gigabyte read into blocks 16 bytes past one, as a large heap block
+// starts, took about 1.5 times as long (155 ms against 100 ms here).
 constexpr size_t kPageSize = 4096;
 
 void Pause() {
