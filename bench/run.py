@@ -35,7 +35,8 @@ cache and measures, all in one run:
 
 Times are medians of hyperfine's runs (± the standard deviation) and ratios
 are of medians: the machine is shared and a median minds the odd slow run
-less.
+less. The commands of a block run in turns, one run of each a turn, so that
+a spell of load, which on this machine lasts seconds, slows them alike.
 
     bench/run.py [--size 1G] [--runs 5] [--build build/bench]
                  [--airtally PATH] [--airtally-exe PATH] [--baseline PATH]
@@ -111,14 +112,15 @@ def build_windows(folder: Path) -> Path:
     return folder / "airtally" / "airtally.exe"
 
 
-def wine_environment(folder: Path) -> dict:
-    """A Wine prefix of the bench's own, whose Desktop is inside the build tree."""
-    prefix = wine.WinePrefix(folder / "wine")
+def prepare_wine(prefix: wine.WinePrefix, folder: Path) -> None:
+    """Makes the bench's Wine prefix ready, with its Desktop inside the build
+    tree. Done before each Wine block: the server lingers only a while after
+    its last program, and a new one's first start of Wine's services sets
+    the Desktop record back to its default."""
     prefix.prepare()
     desktop = folder / "desktop"
     desktop.mkdir(exist_ok=True)
     wine.set_desktop_record(prefix, wine.windows_path(desktop))
-    return prefix.environment()
 
 
 def hostile(folder: Path) -> Path:
@@ -268,7 +270,8 @@ class Bench:
         self.baseline = options.baseline.resolve() if options.baseline else None
         self.search = search
         self.env = environment(folder)
-        self.wine_env = wine_environment(folder)
+        self.wine = wine.WinePrefix(folder / "wine")
+        self.wine_env = self.wine.environment()
         self.times = {}
         self.ratios = {}
         self.table = Table(self.times)
@@ -286,9 +289,18 @@ class Bench:
 
     def measure(self, name: str, commands: dict, cwd: Path = None, wine_run: bool = False,
                 runs: int = None, warmup: int = 1) -> None:
-        found = hyperfine(commands, cwd or self.folder, self.wine_env if wine_run else self.env,
-                          runs or self.runs, self.folder / f"{name}.json", warmup)
-        self.times.update({command: summary(times) for command, times in found.items()})
+        """Each command `runs` times, in turns: one run of each a turn, so
+        that a spell of load on this shared machine falls on every command of
+        the block alike, not on one command's runs."""
+        if wine_run:
+            prepare_wine(self.wine, self.folder)
+        times = {command: [] for command in commands}
+        for turn in range(runs or self.runs):
+            found = hyperfine(commands, cwd or self.folder, self.wine_env if wine_run else self.env,
+                              1, self.folder / f"{name}.json", warmup if turn == 0 else 0)
+            for command in commands:
+                times[command] += found[command]
+        self.times.update({command: summary(found) for command, found in times.items()})
 
     def paired(self, name: str, pairs: dict, cwd: Path = None) -> None:
         """For each label of `pairs`, its two commands (the baseline's and
