@@ -138,7 +138,13 @@ class Thread {
   // Waits for the thread to end; does nothing when none was started.
   void Join();
 
+  // For the backends only: what Start was given, run on the new thread,
+  // which the backend hands this object (it stays put: it cannot move).
+  void Run() { run_(context_); }
+
  private:
+  void (*run_)(void*) = nullptr;
+  void* context_ = nullptr;
   intptr_t handle_ = 0;
   bool started_ = false;
 };

@@ -11,15 +11,8 @@ namespace {
 // under a tight limit of address space.
 constexpr size_t kStackSize = 256 * 1024;
 
-struct Launch {
-  void (*run)(void*);
-  void* context;
-};
-
-void* RunThread(void* start) {
-  const Launch what = *static_cast<Launch*>(start);
-  delete static_cast<Launch*>(start);
-  what.run(what.context);
+void* RunThread(void* thread) {
+  static_cast<Thread*>(thread)->Run();
   return nullptr;
 }
 
@@ -40,14 +33,12 @@ bool Thread::Start(void (*run)(void*), void* context) {
   pthread_attr_t attributes;
   if (pthread_attr_init(&attributes) != 0) return false;
   pthread_attr_setstacksize(&attributes, kStackSize);
-  auto* start = new Launch{run, context};
+  run_ = run;
+  context_ = context;
   pthread_t thread;
-  const int error = pthread_create(&thread, &attributes, RunThread, start);
+  const int error = pthread_create(&thread, &attributes, RunThread, this);
   pthread_attr_destroy(&attributes);
-  if (error != 0) {
-    delete start;
-    return false;
-  }
+  if (error != 0) return false;
   handle_ = static_cast<intptr_t>(thread);
   started_ = true;
   return true;

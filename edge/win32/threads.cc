@@ -11,15 +11,8 @@ namespace {
 // where address space is tight.
 constexpr SIZE_T kStackSize = 256 * 1024;
 
-struct Launch {
-  void (*run)(void*);
-  void* context;
-};
-
-DWORD WINAPI RunThread(LPVOID start) {
-  const Launch what = *static_cast<Launch*>(start);
-  delete static_cast<Launch*>(start);
-  what.run(what.context);
+DWORD WINAPI RunThread(LPVOID thread) {
+  static_cast<Thread*>(thread)->Run();
   return 0;
 }
 
@@ -36,13 +29,11 @@ unsigned ProcessorsAvailable() {
 Thread::~Thread() { Join(); }
 
 bool Thread::Start(void (*run)(void*), void* context) {
-  auto* start = new Launch{run, context};
-  const HANDLE thread = CreateThread(nullptr, kStackSize, RunThread, start,
+  run_ = run;
+  context_ = context;
+  const HANDLE thread = CreateThread(nullptr, kStackSize, RunThread, this,
                                      STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
-  if (thread == nullptr) {
-    delete start;
-    return false;
-  }
+  if (thread == nullptr) return false;
   handle_ = reinterpret_cast<intptr_t>(thread);
   started_ = true;
   return true;
