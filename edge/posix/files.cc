@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "edge/code_pages.h"
@@ -38,13 +37,8 @@ OsError OpenForReading(std::string_view path, File* file) {
 
 bool FileExists(std::string_view path, PathCode code) {
   if (RefusedForLookUp(path, code)) return false;
-  std::string host;
-  if (code == PathCode::kCp1251) {
-    host = posix::HostPath(path);
-  } else {
-    host = path;
-    std::replace(host.begin(), host.end(), '\\', '/');
-  }
+  const std::string host =
+      code == PathCode::kCp1251 ? posix::HostPath(path) : posix::WithSlashes(path);
   struct stat info;
   return stat(host.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
@@ -96,11 +90,7 @@ OsError WriteToFile(File& file, std::string_view bytes, CodePage code_page) {
   return kOk;
 }
 
-std::string ShownPath(std::string_view windows_path) {
-  std::string shown(windows_path);
-  std::replace(shown.begin(), shown.end(), '\\', '/');
-  return shown;
-}
+std::string ShownPath(std::string_view windows_path) { return posix::WithSlashes(windows_path); }
 
 OsError CloseFile(File& file) {
   const auto fd = static_cast<int>(file.handle());

@@ -24,10 +24,14 @@ bool ParentFolderExists(std::string_view host_path) {
 
 }  // namespace
 
-std::string HostPath(std::string_view windows_path) {
-  std::string path = Cp1251ToUtf8(windows_path);
+std::string WithSlashes(std::string_view windows_path) {
+  std::string path(windows_path);
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
+}
+
+std::string HostPath(std::string_view windows_path) {
+  return WithSlashes(Cp1251ToUtf8(windows_path));
 }
 
 OsError CheckedHostPath(std::string_view windows_path, std::string* host_path) {

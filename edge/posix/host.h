@@ -8,6 +8,9 @@
 
 namespace edge::posix {
 
+// A Windows-form path with each backslash a slash, its bytes as they are.
+std::string WithSlashes(std::string_view windows_path);
+
 // A Windows-form path in code page 1251 as the host names it: backslashes
 // become slashes and the text becomes UTF-8.
 std::string HostPath(std::string_view windows_path);
