@@ -187,6 +187,20 @@ def hyperfine(commands: dict, cwd: Path, env: dict, runs: int, json_path: Path,
     return {r["command"]: r["times"] for r in results}
 
 
+def in_turns(turns: int, commands_of, cwd: Path, env: dict, json_path: Path,
+             warmup: int = 1) -> dict:
+    """The times in seconds of each named shell command over `turns` turns,
+    one run of each a turn; `commands_of(turn)` gives a turn's commands in
+    the order they run. A spell of load, which on this machine lasts
+    seconds, so slows the commands of a turn alike."""
+    times = {}
+    for turn in range(turns):
+        found = hyperfine(commands_of(turn), cwd, env, 1, json_path, warmup if turn == 0 else 0)
+        for command, found_times in found.items():
+            times.setdefault(command, []).extend(found_times)
+    return times
+
+
 def summary(times: list) -> tuple:
     """The median and the standard deviation of `times`."""
     return statistics.median(times), statistics.stdev(times) if len(times) > 1 else 0.0
@@ -289,17 +303,12 @@ class Bench:
 
     def measure(self, name: str, commands: dict, cwd: Path = None, wine_run: bool = False,
                 runs: int = None, warmup: int = 1) -> None:
-        """Each command `runs` times, in turns: one run of each a turn, so
-        that a spell of load on this shared machine falls on every command of
-        the block alike, not on one command's runs."""
+        """Each command `runs` times, in turns (in_turns)."""
         if wine_run:
             prepare_wine(self.wine, self.folder)
-        times = {command: [] for command in commands}
-        for turn in range(runs or self.runs):
-            found = hyperfine(commands, cwd or self.folder, self.wine_env if wine_run else self.env,
-                              1, self.folder / f"{name}.json", warmup if turn == 0 else 0)
-            for command in commands:
-                times[command] += found[command]
+        times = in_turns(runs or self.runs, lambda turn: commands, cwd or self.folder,
+                         self.wine_env if wine_run else self.env, self.folder / f"{name}.json",
+                         warmup)
         self.times.update({command: summary(found) for command, found in times.items()})
 
     def paired(self, name: str, pairs: dict, cwd: Path = None) -> None:
@@ -307,22 +316,20 @@ class Bench:
         this build's) 4 × runs times in turn, a pair at a time and the order
         swapped every pair, so that a change in the machine's load falls on
         both alike. The ratio is the median of the pairs' ratios."""
-        before = {label: [] for label in pairs}
-        after = {label: [] for label in pairs}
-        for turn in range(4 * self.runs):
+        def commands_of(turn: int) -> dict:
             commands = {}
             for label, (baseline, this_build) in pairs.items():
                 sides = [(f"{label} 0", baseline), (f"{label} 1", this_build)]
                 commands.update(sides if turn % 2 == 0 else reversed(sides))
-            found = hyperfine(commands, cwd or self.folder, self.env, 1,
-                              self.folder / f"{name}.json", warmup=1 if turn == 0 else 0)
-            for label in pairs:
-                before[label] += found[f"{label} 0"]
-                after[label] += found[f"{label} 1"]
+            return commands
+
+        times = in_turns(4 * self.runs, commands_of, cwd or self.folder, self.env,
+                         self.folder / f"{name}.json")
         for label in pairs:
-            self.times[f"{label}, baseline"] = summary(before[label])
-            self.times[f"{label}, this build"] = summary(after[label])
-            self.ratios[label] = [a / b for a, b in zip(after[label], before[label])]
+            before, after = times[f"{label} 0"], times[f"{label} 1"]
+            self.times[f"{label}, baseline"] = summary(before)
+            self.times[f"{label}, this build"] = summary(after)
+            self.ratios[label] = [a / b for a, b in zip(after, before)]
 
     def compared(self, label: str) -> None:
         """The rows of a label measured by `paired`."""
