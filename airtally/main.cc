@@ -61,20 +61,11 @@ std::string_view ProgramFileName(int argc, char** argv) {
   return started_as.substr(started_as.find_last_of("\\/") + 1);
 }
 
-void WriteErrorReport(std::string_view report) {
-  edge::File error_file = edge::OpenStandardStream(edge::StandardStream::kError);
-  try {
-    edge::WriteToFile(error_file, report);
-  } catch (const std::bad_alloc&) {
-    // A terminal's conversion found no memory: the exit code still tells.
-  }
-}
-
 // The report made at the start of main, for the end below.
 const OutOfMemoryReport* out_of_memory_report = nullptr;
 
 [[noreturn]] void ExitOutOfMemory() {
-  WriteErrorReport(out_of_memory_report->text());
+  edge::WriteReport(edge::StandardStream::kError, out_of_memory_report->text());
   edge::ExitProcess(1);
 }
 
@@ -100,7 +91,7 @@ int main(int argc, char** argv) {
     if (const Failure failure = Run(start, *console, state)) {
       // What was written before the failure still reaches the console.
       console->output.Flush();
-      WriteErrorReport(FailureReport(failure, module));
+      edge::WriteReport(edge::StandardStream::kError, FailureReport(failure, module));
       edge::ExitProcess(1);
     }
     edge::ExitProcess(0);

@@ -72,14 +72,9 @@ Failure Run(const edge::ProcessStart& start, edge::File& script_file, edge::Outp
   return RunVirtualDub(kVirtualDubProgram);
 }
 
-// Memory ran out: the report takes none (but a terminal's conversion of it:
-// without that, the exit code still tells).
+// Memory ran out: the report is made already.
 [[noreturn]] void ExitOutOfMemory() {
-  edge::File console_file = edge::OpenStandardStream(edge::StandardStream::kOutput);
-  try {
-    edge::WriteToFile(console_file, kOutOfMemoryReport);
-  } catch (const std::bad_alloc&) {
-  }
+  edge::WriteReport(edge::StandardStream::kOutput, kOutOfMemoryReport);
   edge::ExitProcess(static_cast<int>(kOutOfMemoryError));
 }
 

@@ -28,6 +28,14 @@ std::terminate_handler runtime_handler = nullptr;
 
 }  // namespace
 
+void WriteReport(StandardStream stream, std::string_view report) {
+  File file = OpenStandardStream(stream);
+  try {
+    WriteToFile(file, report);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
 void ExitOnOutOfMemoryAtTerminate(OutOfMemoryExit exit) {
   out_of_memory_exit = exit;
   runtime_handler = std::set_terminate(OnTerminate);

@@ -2,7 +2,16 @@
 // exception that tells so.
 #pragma once
 
+#include <string_view>
+
+#include "edge/platform.h"
+
 namespace edge {
+
+// Writes a program's failure report to `stream`, also after memory has run
+// out: where a console's conversion of it finds no memory, the report is
+// lost and the exit code alone tells.
+void WriteReport(StandardStream stream, std::string_view report);
 
 // A function that writes a program's out-of-memory report without taking
 // memory and ends the process.
