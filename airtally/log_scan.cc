@@ -6,19 +6,26 @@
 #include "airtally/list_path.h"
 #include "airtally/log_scanner.h"
 #include "airtally/texts.h"
+#include "edge/file_blocks.h"
 #include "edge/list_line.h"
-#include "edge/read_ahead.h"
 
 namespace airtally {
 namespace {
 
 bool LogExists(std::string_view path) { return edge::FileExists(path, edge::PathCode::kCp1251); }
 
+// Scans one open log; its reading ends here, before the log is closed,
+// whichever way the scan leaves.
+Failure ScanOpenLog(LogScanner& scanner, edge::File& log, edge::BlockBuffer& buffer) {
+  edge::FileBlocks blocks(log, buffer);
+  return scanner.Scan(blocks);
+}
+
 }  // namespace
 
 Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream& console) {
   LogScanner scanner(state, console);
-  edge::ReadAhead reader;
+  edge::BlockBuffer buffer;
   for (;;) {
     bool at_end = false;
     if (Failure failure = InOutFailure(list.AtEnd(&at_end), kPlaceReadList)) return failure;
@@ -34,10 +41,7 @@ Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream&
     edge::File log;
     // A log that cannot be opened is skipped without a word.
     if (edge::OpenForReading(path, &log) != edge::kOk) continue;
-    reader.Start(&log);
-    const Failure scanned = scanner.Scan(reader);
-    reader.Stop();
-    if (scanned) return scanned;
+    if (Failure failure = ScanOpenLog(scanner, log, buffer)) return failure;
     if (Failure failure = InOutFailure(edge::CloseFile(log), kPlaceCloseLog)) return failure;
   }
 }

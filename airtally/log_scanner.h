@@ -10,8 +10,8 @@
 #include "airtally/run_state.h"
 #include "airtally/take_handler.h"
 #include "airtally/take_line_search.h"
+#include "edge/file_blocks.h"
 #include "edge/output_stream.h"
-#include "edge/read_ahead.h"
 
 namespace airtally {
 

@@ -22,7 +22,7 @@ const struct Shape {
   size_t block;
   size_t long_line;
 } kShapes[] = {{1, 1},  {5, 5},  {16, 16},  {100, 100},
-               {7, 64}, {64, 7}, {3, 1000}, {edge::ReadAhead::kBlockSize, LogScanner::kLongLine}};
+               {7, 64}, {64, 7}, {3, 1000}, {edge::BlockBuffer::kBlockSize, LogScanner::kLongLine}};
 
 // "\_РЕКЛАМА\" (cp1251)
 #define ADS "\\_\xD0\xC5\xCA\xCB\xC0\xCC\xC0\\"

@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,56 +118,6 @@ std::string ShownPath(std::string_view windows_path);
 
 // Closes an owned handle; a borrowed one is only forgotten.
 OsError CloseFile(File& file);
-
-// How many processors this process may run on (at least 1).
-unsigned ProcessorsAvailable();
-
-// A thread of the process's own, started once and waited for once: for
-// work that overlaps the caller's, such as reading ahead.
-class Thread {
- public:
-  Thread() = default;
-  ~Thread();  // waits for a thread still running
-  Thread(const Thread&) = delete;
-  Thread& operator=(const Thread&) = delete;
-
-  // Runs `run(context)` on a new thread with a small stack. False when no
-  // thread could be started (the system's limits, or no memory for it).
-  bool Start(void (*run)(void*), void* context);
-  // Waits for the thread to end; does nothing when none was started.
-  void Join();
-
-  // For the backends only: what Start was given, run on the new thread,
-  // which the backend hands this object (it stays put: it cannot move).
-  void Run() { run_(context_); }
-
- private:
-  void (*run_)(void*) = nullptr;
-  void* context_ = nullptr;
-  intptr_t handle_ = 0;
-  bool started_ = false;
-};
-
-// A lock and a condition on which threads wait for each other's news.
-// Making one may throw std::bad_alloc; nothing else fails.
-class Handover {
- public:
-  Handover();
-  ~Handover();
-  Handover(const Handover&) = delete;
-  Handover& operator=(const Handover&) = delete;
-
-  void Lock();
-  void Unlock();
-  // With the lock held: lets it go, sleeps until WakeAll, takes it again.
-  // May also wake for no reason, so callers wait in a loop on their state.
-  void Wait();
-  void WakeAll();
-
- private:
-  struct Parts;  // the backend's lock and condition
-  std::unique_ptr<Parts> parts_;
-};
 
 // What a program was started with, as InitProcess found it.
 struct ProcessStart {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "edge/read_ahead.h"
+#include "edge/file_blocks.h"
 
 namespace airtally::test_support {
 
