@@ -89,9 +89,11 @@ OsError LineReader::ReadDecoded(size_t* count) {
 
 OsError LineReader::AtEnd(bool* at_end) {
   for (;;) {
+    // CRs alone decide nothing: dropped as they come, a run of them takes
+    // no memory.
     while (begin_ < end_ && buffer_[begin_] == '\r') ++begin_;
     if (begin_ < end_) {
-      *at_end = buffer_[begin_] == kEndOfFileMark;
+      *at_end = EndsInput(Buffered());
       return kOk;
     }
     if (at_eof_) {
@@ -122,25 +124,23 @@ OsError LineReader::ReadLine(std::string_view* line) {
     if (OsError error = Fill()) return error;
   }
   const std::string_view segment = Buffered().substr(0, line_length);
-  const size_t first_mark = segment.find(kEndOfFileMark);
-  if (first_mark != std::string_view::npos && segment.find_first_not_of('\r') == first_mark) {
-    // 0x1A at the start of the line: the input ends here, and stays ended.
-    begin_ += first_mark;
+  if (EndsInput(segment)) {
+    // The input ends here, and stays ended: AtEnd finds the 0x1A again.
+    begin_ += segment.find(kEndOfFileMark);
     *line = {};
     return kOk;
   }
   // The line's LF, when it has one, follows it in the buffer, where
   // IsRuleByte sees it.
   const size_t consumed = line_length + (has_line_end ? 1 : 0);
-  bool plain = first_mark == std::string_view::npos;
+  bool plain = segment.find(kEndOfFileMark) == std::string_view::npos;
   for (size_t cr = segment.find('\r'); plain && cr != std::string_view::npos;
        cr = segment.find('\r', cr + 1)) {
     plain = !IsRuleByte(segment.data(), cr, consumed);
   }
   if (plain) {
-    *line = segment.substr(0, has_line_end && line_length > 0 && segment.back() == '\r'
-                                  ? line_length - 1
-                                  : line_length);
+    // A CR last without a LF after it is a byte the rules act on.
+    *line = WithoutCrBeforeLf(segment);
   } else {
     line_.assign(segment);
     bool cut = false, ends_input = false;

@@ -1,10 +1,11 @@
-// The rules by which Windows text is read, in one place: what ends a line,
-// which bytes are dropped and what ends the input. The line reader and the
-// log scan's block search both follow them.
+// The rules by which Windows text is read: what ends a line, which bytes
+// are dropped and what ends the input. The line reader, the log scan's block
+// search and its long-line path all call these.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace edge {
 
@@ -24,6 +25,26 @@ inline bool IsRuleByte(const char* data, size_t at, size_t stop) {
 }
 
 // edge/text_rules_lanes.h says the same for a vector of bytes.
+
+// Whether the line `raw` (its LF not included) ends the input: its first
+// byte that is not a CR is a 0x1A.
+inline bool EndsInput(std::string_view raw) {
+  const size_t first = raw.find_first_not_of('\r');
+  return first != std::string_view::npos && raw[first] == kEndOfFileMark;
+}
+
+// A line that holds no byte the rules act on, as it is read: without the CR
+// before its LF (not included in `raw`).
+inline std::string_view WithoutCrBeforeLf(std::string_view raw) {
+  return !raw.empty() && raw.back() == '\r' ? raw.substr(0, raw.size() - 1) : raw;
+}
+
+// Whether ApplyLineRules leaves `bytes` (a line or a piece of one, no LF) as
+// they are: they hold neither a CR nor a 0x1A.
+inline bool UntouchedByRules(std::string_view bytes) {
+  return bytes.find('\r') == std::string_view::npos &&
+         bytes.find(kEndOfFileMark) == std::string_view::npos;
+}
 
 // The rules for the bytes of one line, or of a piece of a long line
 // ([bytes, bytes + size), no LF), applied in place: every CR is dropped, and
