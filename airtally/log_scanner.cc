@@ -10,10 +10,6 @@
 namespace airtally {
 namespace {
 
-// The longest text kept from one piece of a long line for the next one, so
-// that a mark split between two pieces is still found.
-constexpr size_t kSeam = std::max(kTakeMark.size(), kMovieMark.size()) - 1;
-
 // The first LF of `bytes` from `from` on, or its size.
 size_t LineEnd(std::string_view bytes, size_t from = 0) {
   const size_t end = bytes.find('\n', from);
@@ -118,31 +114,24 @@ void LogScanner::StartLongLine(uint64_t start) {
 // rules, holds each mark.
 void LogScanner::FollowLongLine(std::string_view piece, bool* ended) {
   if (long_.cut) return;
-  rewritten_.assign(piece);
-  const size_t size = edge::ApplyLineRules(rewritten_.data(), rewritten_.size(), long_.kept_a_byte,
-                                           &long_.cut, ended);
-  if (*ended) return;
-  long_.kept_a_byte = long_.kept_a_byte || size > 0;
-  const std::string_view text(rewritten_.data(), size);
-  // A mark may stand across two pieces: the last bytes of the text before,
-  // joined to the first of this piece, are searched too.
-  std::string joined = long_.seam;
-  joined.append(text.substr(0, kSeam));
-  const auto holds = [&](std::string_view mark) {
-    return FindMark(joined, mark) != std::string_view::npos ||
-           FindMark(text, mark) != std::string_view::npos;
-  };
-  long_.take_mark = long_.take_mark || holds(kTakeMark);
-  long_.movie_mark = long_.movie_mark || holds(kMovieMark);
-  const std::string_view last = size >= kSeam ? text : joined;
-  long_.seam.assign(last.substr(last.size() - std::min(last.size(), kSeam)));
+  // Most pieces hold no byte the rules change and are searched where they
+  // lie: a copy of each would cost as much again as reading it.
+  std::string_view text = piece;
+  if (!edge::UntouchedByRules(piece)) {
+    rewritten_.assign(piece);
+    text = {rewritten_.data(), edge::ApplyLineRules(rewritten_.data(), rewritten_.size(),
+                                                    long_.kept_a_byte, &long_.cut, ended)};
+    if (*ended) return;
+  }
+  long_.kept_a_byte = long_.kept_a_byte || !text.empty();
+  long_.marks.Note(text);
 }
 
 // Ends the long line at `end`; a take line is read again, whole, and handed
 // over only when it is still the line that was followed.
 Failure LogScanner::EndLongLine(edge::BlockSource& log, uint64_t end) {
   long_.active = false;
-  if (!(long_.take_mark && long_.movie_mark)) return {};
+  if (!long_.marks.HoldsBoth()) return {};
   std::string line(end - long_.start, '\0');
   size_t count = 0;
   if (Failure failure = InOutFailure(log.ReadAgain(long_.start, line.data(), line.size(), &count),

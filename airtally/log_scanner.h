@@ -9,6 +9,7 @@
 #include "airtally/failure.h"
 #include "airtally/run_state.h"
 #include "airtally/take_handler.h"
+#include "airtally/take_line.h"
 #include "airtally/take_line_search.h"
 #include "edge/file_blocks.h"
 #include "edge/output_stream.h"
@@ -16,12 +17,16 @@
 namespace airtally {
 
 // Reads each log as Windows text (edge/text_rules.h) and hands its take
-// lines to the mode's handling. Whole lines are searched where they lie in
-// the blocks; a line cut by a block's end is put together in a buffer of at
-// most `long_line` bytes. Past that the line is followed piece by piece,
-// remembering only whether it holds each mark, and only when it turns out to
-// be a take line is it read again, whole, by position. So memory stays a
-// few blocks whatever the log holds. One scanner serves the whole list.
+// lines to the mode's handling, by one of three paths:
+//  - the whole lines of a block are searched where they lie (TakeLineSearch);
+//  - a line cut by a block's end is put together in a buffer of at most
+//    `long_line` bytes and searched whole when its end comes;
+//  - a line longer than that is followed piece by piece, keeping only which
+//    marks it holds (TakeMarksInPieces); only when it holds both is it read
+//    again, whole, by position, and judged.
+// So a log whose lines are no take lines is read in the block and at most
+// `long_line` bytes more, whatever their length; a long take line is held
+// whole while it is counted. One scanner serves the whole list.
 class LogScanner {
  public:
   static constexpr size_t kLongLine = 1024 * 1024;
@@ -45,9 +50,7 @@ class LogScanner {
     uint64_t start = 0;  // its offset in the log
     bool kept_a_byte = false;
     bool cut = false;  // a 0x1A ended its text
-    bool take_mark = false;
-    bool movie_mark = false;
-    std::string seam;  // the last bytes of its text, for a mark split between pieces
+    TakeMarksInPieces marks;
   };
 
   Failure ScanBlock(edge::BlockSource& log, std::string_view block, bool* ended);

@@ -112,8 +112,30 @@ size_t FindMark(std::string_view text, std::string_view mark, size_t from) {
 }
 
 bool IsTakeLine(std::string_view line) {
-  return FindMark(line, kTakeMark) != std::string_view::npos &&
-         FindMark(line, kMovieMark) != std::string_view::npos;
+  const size_t take_at = FindMark(line, kTakeMark);
+  return take_at != std::string_view::npos && HoldsMovieMark(line, take_at);
+}
+
+bool HoldsMovieMark(std::string_view line, size_t take_at) {
+  return FindMark(line, kMovieMark, take_at + kTakeMark.size()) != std::string_view::npos ||
+         FindMark(line.substr(0, take_at), kMovieMark) != std::string_view::npos;
+}
+
+void TakeMarksInPieces::Note(std::string_view text) {
+  // The most of a mark that one piece can end with.
+  constexpr size_t kSeam = std::max(kTakeMark.size(), kMovieMark.size()) - 1;
+  // A mark across two pieces stands in the last bytes of the text before
+  // joined to the first of this one.
+  std::string joined = seam_;
+  joined.append(text.substr(0, kSeam));
+  const auto holds = [&](std::string_view mark) {
+    return FindMark(joined, mark) != std::string_view::npos ||
+           FindMark(text, mark) != std::string_view::npos;
+  };
+  take_ = take_ || holds(kTakeMark);
+  movie_ = movie_ || holds(kMovieMark);
+  const std::string_view last = text.size() >= kSeam ? text : joined;
+  seam_.assign(last.substr(last.size() - std::min(last.size(), kSeam)));
 }
 
 std::optional<size_t> FindDuration(std::string_view line) {

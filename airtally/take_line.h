@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace airtally {
@@ -14,6 +15,26 @@ size_t FindMark(std::string_view text, std::string_view mark, size_t from = 0);
 // Whether a log line records a clip taken to air: it holds "Script take:"
 // and " movie ", case-sensitively, anywhere.
 bool IsTakeLine(std::string_view line);
+
+// The same for a line that holds the take mark at `take_at`: whether it
+// holds the movie mark too. The marks cannot overlap, so the movie mark
+// is looked for after the take mark, then before it.
+bool HoldsMovieMark(std::string_view line, size_t take_at);
+
+// Whether a line too long to be held whole, seen a piece at a time, may be
+// a take line: whether it holds both marks, each perhaps across two pieces.
+// Only the whole line, read again, is judged (IsTakeLine).
+class TakeMarksInPieces {
+ public:
+  // Notes the marks in the next piece's text (after the text rules).
+  void Note(std::string_view text);
+  bool HoldsBoth() const { return take_ && movie_; }
+
+ private:
+  bool take_ = false;
+  bool movie_ = false;
+  std::string seam_;  // the last bytes of the text before, for a mark split between pieces
+};
 
 // The rightmost duration field of `line`: nine characters " HH:MM:SS" of
 // which only the blank and the two colons are tested. Returns the 0-based

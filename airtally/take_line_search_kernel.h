@@ -93,16 +93,10 @@ inline BlockFind NextInBlock(std::string_view block, size_t from) {
     const size_t end =
         FindLineEnd(data, event + (needs_rules ? 1 : kTakeMark.size()), stop, &needs_rules);
     const size_t next = end == stop ? stop : end + 1;
-    std::string_view line(data + start, end - start);
-    if (needs_rules) return {BlockFind::Kind::kNeedsRules, line, next};
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    // The movie mark cannot overlap the take mark: look after it first.
-    const size_t take_end = event + kTakeMark.size() - start;
-    if (FindMark(line, kMovieMark, take_end) != std::string_view::npos ||
-        FindMark(line.substr(0, take_end - kTakeMark.size()), kMovieMark, 0) !=
-            std::string_view::npos) {
-      return {BlockFind::Kind::kTakeLine, line, next};
-    }
+    const std::string_view raw(data + start, end - start);
+    if (needs_rules) return {BlockFind::Kind::kNeedsRules, raw, next};
+    const std::string_view line = edge::WithoutCrBeforeLf(raw);
+    if (HoldsMovieMark(line, event - start)) return {BlockFind::Kind::kTakeLine, line, next};
     at = from = next;
   }
 }
