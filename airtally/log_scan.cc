@@ -4,8 +4,8 @@
 #include <string>
 
 #include "airtally/list_path.h"
+#include "airtally/log_echo.h"
 #include "airtally/log_scanner.h"
-#include "airtally/texts.h"
 #include "edge/list_line.h"
 #include "edge/read_ahead.h"
 
@@ -18,22 +18,22 @@ bool LogExists(std::string_view path) { return edge::FileExists(path, edge::Path
 
 Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream& console) {
   LogScanner scanner(state, console);
+  LogEcho echo(console);
   edge::ReadAhead reader;
   for (;;) {
     bool at_end = false;
     if (Failure failure = InOutFailure(list.AtEnd(&at_end), kPlaceReadList)) return failure;
-    if (at_end) return {};
+    if (at_end) return echo.EchoSkippedCount();
     std::string_view line;
     if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) return failure;
     const std::string path = ListedLogPath(line, edge::ListCodingOf(list), LogExists);
     if (!IsLogPath(path)) continue;
-    edge::OsError written = console.Write(kLogEchoPrefix);
-    // The path is the list's own text, in 1251.
-    if (written == edge::kOk) written = console.WriteLine(path, edge::CodePage::kCp1251);
-    if (Failure failure = InOutFailure(written, kPlaceLogEcho)) return failure;
     edge::File log;
-    // A log that cannot be opened is skipped without a word.
-    if (edge::OpenForReading(path, &log) != edge::kOk) continue;
+    // Opened before its line is written, which a console shows in another
+    // colour when the log cannot be read.
+    const edge::OsError opened = edge::OpenForReading(path, &log);
+    if (Failure failure = echo.Echo(path, opened)) return failure;
+    if (opened != edge::kOk) continue;
     reader.Start(&log);
     const Failure scanned = scanner.Scan(reader);
     reader.Stop();
