@@ -29,8 +29,8 @@ Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream&
     const std::string path = ListedLogPath(line, edge::ListCodingOf(list), LogExists);
     if (!IsLogPath(path)) continue;
     edge::File log;
-    // Opened before its line is written, which a console shows in another
-    // colour when the log cannot be read.
+    // Opened before its "* " line is written: on a console that line tells
+    // whether the log could be read.
     const edge::OsError opened = edge::OpenForReading(path, &log);
     if (Failure failure = echo.Echo(path, opened)) return failure;
     if (opened != edge::kOk) continue;
