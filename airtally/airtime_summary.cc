@@ -40,17 +40,11 @@ std::string SummaryFileText(std::string_view name, const SearchTotals& totals) {
 }
 
 Failure PrintAirtimeSummary(std::string_view folded_search, const SearchTotals& totals,
-                            edge::OutputStream& output, edge::File& console_file,
-                            edge::LineReader& input) {
+                            edge::OutputStream& output, edge::LineReader& input) {
   edge::OsError error = output.WriteLine({});
-  // Text still pending would otherwise show in the new attribute.
-  if (error == edge::kOk) error = output.Flush();
-  if (Failure failure = InOutFailure(error, kPlaceSummaryLine)) return failure;
-  const uint16_t saved = edge::SetConsoleAttribute(console_file, kSummaryAttribute);
-  error = output.WriteLine(SummaryLine(folded_search, totals));
-  if (error == edge::kOk) error = output.Flush();
-  // Restored on a failed write as well, so that the console is not left green.
-  edge::RestoreConsoleAttribute(console_file, saved);
+  if (error == edge::kOk) {
+    error = output.WriteLineInAttribute(kSummaryAttribute, {{SummaryLine(folded_search, totals)}});
+  }
   if (Failure failure = InOutFailure(error, kPlaceSummaryLine)) return failure;
   return AwaitEnter(output, input);
 }
@@ -71,8 +65,8 @@ Failure WriteClipSummary(std::string_view desktop, std::string_view name,
 
 Failure RunAirtimeSummary(const RunState& state, Console& console) {
   const SearchTotals& totals = state.search_totals;
-  if (Failure failure = PrintAirtimeSummary(state.search.folded(), totals, console.output,
-                                            console.output_file, console.input)) {
+  if (Failure failure =
+          PrintAirtimeSummary(state.search.folded(), totals, console.output, console.input)) {
     return failure;
   }
   // The name keeps the log's own letters: it is echoed in code page 1251,

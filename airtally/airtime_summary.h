@@ -32,12 +32,11 @@ std::string SummaryPath(std::string_view desktop, std::string_view name);
 std::string SummaryFileText(std::string_view name, const SearchTotals& totals);
 
 // Writes an empty line and the summary line in the summary attribute on
-// `output` (over `console_file`, whose attribute is restored right after the
-// line), then waits for ENTER on `input`. Fails on a failed write
-// (kPlaceSummaryLine) or on the failures of the wait for ENTER.
+// `output` (the attribute before it restored right after the line), then
+// waits for ENTER on `input`. Fails on a failed write (kPlaceSummaryLine) or
+// on the failures of the wait for ENTER.
 Failure PrintAirtimeSummary(std::string_view folded_search, const SearchTotals& totals,
-                            edge::OutputStream& output, edge::File& console_file,
-                            edge::LineReader& input);
+                            edge::OutputStream& output, edge::LineReader& input);
 
 // Creates the summary file in `desktop`, replacing one that exists, and
 // writes it. Fails when the file cannot be created (kPlaceCreateSummary; a

@@ -23,6 +23,7 @@ enum Place : uint32_t {
   kPlaceLogEcho = 0x00408B14,
   kPlaceReadLog = 0x00408B30,
   kPlaceCloseLog = 0x00408B4C,
+  kPlaceSkippedCount = 0x00408B68,
   kPlaceTakeEcho = 0x00408C08,
   kPlaceConvert = 0x00408C2C,
   kPlaceListing = 0x00409110,

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "airtally/list_path.h"
+#include "airtally/log_echo.h"
 #include "airtally/log_scanner.h"
-#include "airtally/texts.h"
 #include "edge/file_blocks.h"
 #include "edge/list_line.h"
 
@@ -25,22 +25,22 @@ Failure ScanOpenLog(LogScanner& scanner, edge::File& log, edge::BlockBuffer& buf
 
 Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream& console) {
   LogScanner scanner(state, console);
+  LogEcho echo(console);
   edge::BlockBuffer buffer;
   for (;;) {
     bool at_end = false;
     if (Failure failure = InOutFailure(list.AtEnd(&at_end), kPlaceReadList)) return failure;
-    if (at_end) return {};
+    if (at_end) return echo.EchoSkippedCount();
     std::string_view line;
     if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) return failure;
     const std::string path = ListedLogPath(line, edge::ListCodingOf(list), LogExists);
     if (!IsLogPath(path)) continue;
-    edge::OsError written = console.Write(kLogEchoPrefix);
-    // The path is the list's own text, in 1251.
-    if (written == edge::kOk) written = console.WriteLine(path, edge::CodePage::kCp1251);
-    if (Failure failure = InOutFailure(written, kPlaceLogEcho)) return failure;
     edge::File log;
-    // A log that cannot be opened is skipped without a word.
-    if (edge::OpenForReading(path, &log) != edge::kOk) continue;
+    // Opened before its "* " line is written: on a console that line tells
+    // whether the log could be read.
+    const edge::OsError opened = edge::OpenForReading(path, &log);
+    if (Failure failure = echo.Echo(path, opened)) return failure;
+    if (opened != edge::kOk) continue;
     if (Failure failure = ScanOpenLog(scanner, log, buffer)) return failure;
     if (Failure failure = InOutFailure(edge::CloseFile(log), kPlaceCloseLog)) return failure;
   }

@@ -9,9 +9,10 @@
 namespace airtally {
 
 // Reads `list` to its end; for every line that names a log as ListedLogPath
-// reads it, writes "* " and that path on the console, then scans the log, or
-// skips it silently when it cannot be opened. Fails on a failed read, console
-// write or close, or with the scan's failure.
+// reads it, writes "* " and that path on the console (LogEcho), then scans
+// the log, or skips it when it cannot be opened; after the list, a console
+// is told how many were skipped. Fails on a failed read, console write or
+// close, or with the scan's failure.
 Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream& console);
 
 }  // namespace airtally

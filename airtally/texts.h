@@ -17,6 +17,30 @@ inline constexpr std::string_view kAnnouncerOnlyAnswer = "0";
 // Put before every listed log path on the console.
 inline constexpr std::string_view kLogEchoPrefix = "* ";
 
+// A console shows the "* " line of a listed log that could not be opened in
+// kSkippedAttribute, followed by kSkippedLog, the reason and kSkippedLogEnd.
+// "  (пропущен: " (cp866)
+inline constexpr std::string_view kSkippedLog = "  (\xAF\xE0\xAE\xAF\xE3\xE9\xA5\xAD: ";
+inline constexpr std::string_view kSkippedLogEnd = ")";
+// The reasons. "не найден" (cp866)
+inline constexpr std::string_view kSkipNotFound = "\xAD\xA5 \xAD\xA0\xA9\xA4\xA5\xAD";
+// "занят другой программой" (cp866)
+inline constexpr std::string_view kSkipInUse =
+    "\xA7\xA0\xAD\xEF\xE2 \xA4\xE0\xE3\xA3\xAE\xA9 \xAF\xE0\xAE\xA3\xE0\xA0\xAC\xAC\xAE\xA9";
+// "нет доступа" (cp866)
+inline constexpr std::string_view kSkipNoAccess = "\xAD\xA5\xE2 \xA4\xAE\xE1\xE2\xE3\xAF\xA0";
+// Followed by the system error code in decimal. "ошибка " (cp866)
+inline constexpr std::string_view kSkipError = "\xAE\xE8\xA8\xA1\xAA\xA0 ";
+// After the scan, on a console, when logs were skipped: kSkippedCount, the
+// number skipped, kSkippedOf, the number of logs listed.
+// "  Пропущено логов: " (cp866)
+inline constexpr std::string_view kSkippedCount =
+    "  \x8F\xE0\xAE\xAF\xE3\xE9\xA5\xAD\xAE \xAB\xAE\xA3\xAE\xA2: ";
+// " из " (cp866)
+inline constexpr std::string_view kSkippedOf = " \xA8\xA7 ";
+// The console text attribute of both: bright yellow on black.
+inline constexpr uint16_t kSkippedAttribute = 14;
+
 // A take line holds both.
 inline constexpr std::string_view kTakeMark = "Script take:";
 inline constexpr std::string_view kMovieMark = " movie ";

@@ -22,6 +22,25 @@ OsError OutputStream::WriteLine(std::string_view bytes, CodePage code_page) {
   return Write("\r\n", code_page);
 }
 
+OsError OutputStream::WriteLineInAttribute(uint16_t attribute,
+                                           std::initializer_list<Piece> pieces) {
+  // Text still pending would otherwise show in the new attribute.
+  if (OsError error = Flush()) return error;
+  const uint16_t saved = SetConsoleAttribute(*file_, attribute);
+  OsError error = kOk;
+  CodePage code_page = CodePage::kCp866;
+  for (const Piece& piece : pieces) {
+    code_page = piece.code_page;
+    if (error == kOk) error = Write(piece.bytes, code_page);
+  }
+  if (error == kOk) error = Write("\r\n", code_page);
+  if (error == kOk) error = Flush();
+  // Restored on a failed write as well, so that the console is not left in
+  // the line's colour.
+  RestoreConsoleAttribute(*file_, saved);
+  return error;
+}
+
 OsError OutputStream::SwitchCodePage(CodePage code_page) {
   // One console write shows one code page: the text of another goes first.
   // Elsewhere the code page makes no difference, and nothing is written.

@@ -1,6 +1,7 @@
 // Buffered writing of bytes to a file or a standard stream.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,20 @@ class OutputStream {
   // Writes `bytes` and CR LF.
   OsError WriteLine(std::string_view bytes, CodePage code_page = CodePage::kCp866);
   OsError Flush();
+
+  // A stretch of a line and the code page a console shows it in.
+  struct Piece {
+    std::string_view bytes;
+    CodePage code_page = CodePage::kCp866;
+  };
+  // Writes the pieces and CR LF as one line and flushes it with what was
+  // pending before. A console shows the line in the Windows console text
+  // attribute `attribute`, and the attribute in force before it from the
+  // next line on, also when a write fails; a file or a pipe gets the bytes
+  // alone.
+  OsError WriteLineInAttribute(uint16_t attribute, std::initializer_list<Piece> pieces);
+
+  bool is_console() const { return file_->is_console(); }
 
   // For formatting straight into the buffer: append to the pending bytes
   // that `pending()` gives, ending with a line end, then call

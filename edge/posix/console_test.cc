@@ -71,6 +71,26 @@ TEST(ConsoleTextTest, ATerminalShowsEachTextInItsCodePage) {
       EchoedTexts(dir, false));
 }
 
+// A line in an attribute amid other text, written to a file in `dir` that
+// claims to be a terminal or not; returns what reached the file.
+std::string LineInAttribute(const test_support::TempDir& dir, bool is_terminal) {
+  const std::string path = (dir.path() / "console").string();
+  File console(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666), /*owned=*/true, is_terminal);
+  OutputStream output(&console, /*line_buffered=*/false);
+  EXPECT_EQ(kOk, output.Write("a "));
+  EXPECT_EQ(kOk, output.WriteLineInAttribute(14, {{"\xCB\xEE\xE3", CodePage::kCp1251}, {" \xAB"}}));
+  EXPECT_EQ(kOk, output.WriteLine("b"));
+  EXPECT_EQ(kOk, output.Flush());
+  EXPECT_EQ(kOk, CloseFile(console));
+  return dir.Read("console");
+}
+
+TEST(ConsoleTextTest, ALineInAnAttributeIsColouredAlone) {
+  test_support::TempDir dir;
+  EXPECT_EQ("a \x1b[1;33mЛог л\r\n\x1b[0mb\r\n", LineInAttribute(dir, true));
+  EXPECT_EQ("a \xCB\xEE\xE3 \xAB\r\nb\r\n", LineInAttribute(dir, false));
+}
+
 TEST(ConsoleTextTest, ShownPathIsTheHostPath) {
   EXPECT_EQ("/tmp/airdesk/\xD0\xE0\xE1\xEE\xF7\xE8\xE9 \xF1\xF2\xEE\xEB",
             ShownPath("\\tmp\\airdesk\\\xD0\xE0\xE1\xEE\xF7\xE8\xE9 \xF1\xF2\xEE\xEB"));

@@ -70,6 +70,7 @@ def program_options(locales: list) -> argparse.Namespace:
     parser.add_argument("--work", required=True, type=Path)
     parser.add_argument("--wine-root", type=Path, help="run the .exe under Wine in this prefix")
     parser.add_argument("--locale", default=locales[0], help="Wine's locale")
+    parser.add_argument("--launcher", type=Path, help="the test launcher rawlaunch.exe, for Wine")
     return parser.parse_args()
 
 

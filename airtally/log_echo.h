@@ -1,0 +1,42 @@
+// The "* " line of each listed log, and what a console tells the operator of
+// the logs that could not be opened: a report that lacks their days.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "airtally/failure.h"
+#include "edge/output_stream.h"
+#include "edge/platform.h"
+
+namespace airtally {
+
+// Why a log could not be opened, as a console shows it (code page 866): not
+// found, in use by another program, no access, or the system error code.
+std::string SkipReason(edge::OsError error);
+
+// Echoes the listed logs of one scan on `console` and counts them.
+class LogEcho {
+ public:
+  explicit LogEcho(edge::OutputStream& console) : console_(console) {}
+
+  // Writes "* " and `path` (Windows-1251) for a listed log whose open gave
+  // `opened`. A console shows a log that could not be opened in
+  // kSkippedAttribute, with the reason after the path; a file or a pipe
+  // gets the bare "* " line either way. Fails on a failed write
+  // (kPlaceLogEcho).
+  Failure Echo(std::string_view path, edge::OsError opened);
+
+  // After the scan: on a console, when a log was skipped, one line in
+  // kSkippedAttribute with how many of the listed logs were. Fails on a
+  // failed write (kPlaceSkippedCount).
+  Failure EchoSkippedCount();
+
+ private:
+  edge::OutputStream& console_;
+  int64_t listed_ = 0;
+  int64_t skipped_ = 0;
+};
+
+}  // namespace airtally

@@ -1,0 +1,45 @@
+#include "airtally/log_echo.h"
+
+#include <gtest/gtest.h>
+
+#include "edge/testing/byte_files.h"
+#include "edge/testing/temp_dir.h"
+
+namespace airtally {
+namespace {
+
+TEST(SkipReasonTest, NamesTheCommonCausesAndNumbersTheRest) {
+  struct {
+    edge::OsError error;
+    std::string_view reason;
+  } cases[] = {
+      {edge::kErrorFileNotFound, "\xAD\xA5 \xAD\xA0\xA9\xA4\xA5\xAD"},  // "не найден"
+      {edge::kErrorPathNotFound, "\xAD\xA5 \xAD\xA0\xA9\xA4\xA5\xAD"},
+      {edge::kErrorAccessDenied, "\xAD\xA5\xE2 \xA4\xAE\xE1\xE2\xE3\xAF\xA0"},  // "нет доступа"
+      // "занят другой программой"
+      {edge::kErrorSharingViolation,
+       "\xA7\xA0\xAD\xEF\xE2 \xA4\xE0\xE3\xA3\xAE\xA9 \xAF\xE0\xAE\xA3\xE0\xA0\xAC\xAC\xAE\xA9"},
+      {edge::kErrorInvalidName, "\xAE\xE8\xA8\xA1\xAA\xA0 123"},  // "ошибка 123"
+      {edge::kErrorFilenameTooLong, "\xAE\xE8\xA8\xA1\xAA\xA0 206"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(c.reason, SkipReason(c.error));
+  }
+}
+
+// A file or a pipe gets the bare "* " lines of today, without reasons or a
+// count, whatever the opens gave.
+TEST(LogEchoTest, AFileGetsTheBareLines) {
+  edge::test_support::TempDir dir;
+  edge::test_support::CapturedOutput output(dir);
+  LogEcho echo(output.stream());
+  EXPECT_FALSE(echo.Echo("a.log", edge::kOk));
+  EXPECT_FALSE(echo.Echo("\xCB\xEE\xE3.log", edge::kErrorFileNotFound));
+  EXPECT_FALSE(echo.Echo("c.log", edge::kErrorSharingViolation));
+  EXPECT_FALSE(echo.EchoSkippedCount());
+  EXPECT_EQ("* a.log\r\n* \xCB\xEE\xE3.log\r\n* c.log\r\n", output.Bytes());
+}
+
+}  // namespace
+}  // namespace airtally
