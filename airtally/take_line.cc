@@ -128,12 +128,22 @@ void TakeMarksInPieces::Note(std::string_view text) {
   // joined to the first of this one.
   std::string joined = seam_;
   joined.append(text.substr(0, kSeam));
-  const auto holds = [&](std::string_view mark) {
-    return FindMark(joined, mark) != std::string_view::npos ||
-           FindMark(text, mark) != std::string_view::npos;
+  // In a piece the system's byte search looks for a byte of the mark that
+  // is rare in logs ('k', 'v'): a long line is mostly no text at all (a
+  // crash's NULs), and that search runs at the speed of reading.
+  const auto holds = [&](std::string_view mark, size_t key) {
+    if (FindMark(joined, mark) != std::string_view::npos) return true;
+    for (size_t at = text.find(mark[key], key); at != std::string_view::npos;
+         at = text.find(mark[key], at + 1)) {
+      const size_t start = at - key;
+      if (start + mark.size() > text.size()) return false;
+      if (IsMarkAt(text.data() + start, mark)) return true;
+    }
+    return false;
   };
-  take_ = take_ || holds(kTakeMark);
-  movie_ = movie_ || holds(kMovieMark);
+  static_assert(kTakeMark[9] == 'k' && kMovieMark[3] == 'v');
+  take_ = take_ || holds(kTakeMark, 9);
+  movie_ = movie_ || holds(kMovieMark, 3);
   const std::string_view last = text.size() >= kSeam ? text : joined;
   seam_.assign(last.substr(last.size() - std::min(last.size(), kSeam)));
 }

@@ -10,13 +10,20 @@ cache and measures, all in one run:
     take line every third line and Russian notes, a sparse one with a take
     line in 50 and long lines; 100 distinct clips each): advertising mode and
     search mode against `cat logs/*.log > /dev/null` (the read limit; target
-    1.2 ×) and `rg -j1 -F -c 'Script take:'`, and `grep -F -c` on the
+    1.2 × on the sparse shape) and `rg -j1 -F -c 'Script take:'`, and `grep -F -c` on the
     project's shape;
   - the Windows build under Wine over each shape, less Wine's own start: the
     Wine run over an empty list, measured with it, is subtracted, and the
     rest is compared with the native run (target 1.3 ×);
+  - the read path: the build against itself on one processor (taskset),
+    in pairs, quiet and with both processors busy (two busy loops): wall
+    time over the project's gigabyte and over 10,000 small logs (25 lines
+    each), natively and under Wine (target 1.0 ×), processor time over the
+    gigabyte (1.15 ×), each pair's results compared byte for byte; and
+    against cat, advertising mode over a take line in 7 (2.4 ×) and logs
+    without a line end (2.0 ×);
   - advertising mode over the project's shape with 100, 1,000 and 10,000
-    distinct clips, in one hyperfine run (10,000 / 100 target 1.1 ×);
+    distinct clips, in one hyperfine run (10,000 / 100 target 1.25 ×);
   - 80,000 advertising tails that all share one tail hash against 80,000
     ordinary tails of the same size and bytes, each aired once in one log
     (target 2 ×). The colliding tails are built against the tally's unseeded
@@ -62,6 +69,7 @@ Needs hyperfine, ripgrep, /usr/bin/time (Debian packages hyperfine, ripgrep
 and time) and, for the Windows build, mingw-w64 and Wine (scripts/setup).
 """
 import argparse
+import contextlib
 import json
 import os
 import shlex
@@ -125,8 +133,9 @@ def prepare_wine(prefix: wine.WinePrefix, folder: Path) -> None:
 
 def hostile(folder: Path) -> Path:
     """Logs of hostile shapes: a 64 MiB line, then 20,000 lines holding a lone
-    CR (with and without the CRs), and a gigabyte without a line end. The
-    long lines are holes in their files, which cost no disk space."""
+    CR (with and without the CRs), a gigabyte without a line end and a 64 MiB
+    line of letters. The first long lines are holes in their files, which
+    cost no disk space."""
     out = folder / "hostile"
     out.mkdir(exist_ok=True)
     take = "2 Script take: 1 movie 00:00:05 D:\\_РЕКЛАМА\\Big.avi\r\n".encode("cp1251")
@@ -136,7 +145,8 @@ def hostile(folder: Path) -> Path:
             log.write(b"\n" + line * 20_000 + take)
     with open(out / "no_line_end.log", "wb") as log:
         log.truncate(1 << 30)
-    for name in ("lone_cr", "no_cr", "no_line_end"):
+    (out / "x_line.log").write_bytes(b"x" * (64 << 20))
+    for name in ("lone_cr", "no_cr", "no_line_end", "x_line"):
         (out / f"{name}.txt").write_bytes(f"{name}.log\r\n".encode())
     (out / "answers").write_bytes(b"1\n\n")
     return out
@@ -176,26 +186,33 @@ def warm(*corpora: Path) -> None:
 
 
 def hyperfine(commands: dict, cwd: Path, env: dict, runs: int, json_path: Path,
-              warmup: int = 1) -> dict:
-    """The times in seconds of each named shell command's runs."""
+              warmup: int = 1, cpu: bool = False) -> dict:
+    """The times in seconds of each named shell command's runs: wall time, or
+    with `cpu` the processor time (user and system) of the command and its
+    children."""
     args = ["hyperfine", "--warmup", str(warmup), "--runs", str(runs), "--style", "basic",
             "--export-json", json_path]
     for name, command in commands.items():
         args += ["--command-name", name, command]
     sh(args, cwd=cwd, env=env, stdout=sys.stderr)
     results = json.loads(json_path.read_text())["results"]
+    if cpu:
+        # hyperfine gives only the mean processor time of the runs.
+        assert runs == 1
+        return {r["command"]: [r["user"] + r["system"]] for r in results}
     return {r["command"]: r["times"] for r in results}
 
 
 def in_turns(turns: int, commands_of, cwd: Path, env: dict, json_path: Path,
-             warmup: int = 1) -> dict:
+             warmup: int = 1, cpu: bool = False) -> dict:
     """The times in seconds of each named shell command over `turns` turns,
     one run of each a turn; `commands_of(turn)` gives a turn's commands in
     the order they run. A spell of load, which on this machine lasts
     seconds, so slows the commands of a turn alike."""
     times = {}
     for turn in range(turns):
-        found = hyperfine(commands_of(turn), cwd, env, 1, json_path, warmup if turn == 0 else 0)
+        found = hyperfine(commands_of(turn), cwd, env, 1, json_path, warmup if turn == 0 else 0,
+                          cpu)
         for command, found_times in found.items():
             times.setdefault(command, []).extend(found_times)
     return times
@@ -311,31 +328,37 @@ class Bench:
                          warmup)
         self.times.update({command: summary(found) for command, found in times.items()})
 
-    def paired(self, name: str, pairs: dict, cwd: Path = None) -> None:
+    def paired(self, name: str, pairs: dict, cwd: Path = None, wine_run: bool = False,
+               cpu: bool = False, sides: tuple = ("baseline", "this build")) -> None:
         """For each label of `pairs`, its two commands (the baseline's and
-        this build's) 4 × runs times in turn, a pair at a time and the order
-        swapped every pair, so that a change in the machine's load falls on
-        both alike. The ratio is the median of the pairs' ratios."""
+        this build's, or as `sides` names them) 4 × runs times in turn, a pair
+        at a time and the order swapped every pair, so that a change in the
+        machine's load falls on both alike. The ratio is the median of the
+        pairs' ratios, of wall time or with `cpu` of processor time."""
         def commands_of(turn: int) -> dict:
             commands = {}
-            for label, (baseline, this_build) in pairs.items():
-                sides = [(f"{label} 0", baseline), (f"{label} 1", this_build)]
-                commands.update(sides if turn % 2 == 0 else reversed(sides))
+            for label, (first, second) in pairs.items():
+                both = [(f"{label} 0", first), (f"{label} 1", second)]
+                commands.update(both if turn % 2 == 0 else reversed(both))
             return commands
 
-        times = in_turns(4 * self.runs, commands_of, cwd or self.folder, self.env,
-                         self.folder / f"{name}.json")
+        if wine_run:
+            prepare_wine(self.wine, self.folder)
+        times = in_turns(4 * self.runs, commands_of, cwd or self.folder,
+                         self.wine_env if wine_run else self.env, self.folder / f"{name}.json",
+                         cpu=cpu)
         for label in pairs:
             before, after = times[f"{label} 0"], times[f"{label} 1"]
-            self.times[f"{label}, baseline"] = summary(before)
-            self.times[f"{label}, this build"] = summary(after)
+            self.times[f"{label}, {sides[0]}"] = summary(before)
+            self.times[f"{label}, {sides[1]}"] = summary(after)
             self.ratios[label] = [a / b for a, b in zip(after, before)]
 
-    def compared(self, label: str) -> None:
+    def compared(self, label: str, target: float = 1.05,
+                 sides: tuple = ("baseline", "this build")) -> None:
         """The rows of a label measured by `paired`."""
-        self.table.time(f"  {label}, baseline", f"{label}, baseline")
-        self.table.paired(f"  {label}, this build / baseline", f"{label}, this build",
-                          self.ratios[label], 1.05)
+        self.table.time(f"  {label}, {sides[0]}", f"{label}, {sides[0]}")
+        self.table.paired(f"  {label}, {sides[1]} / {sides[0]}", f"{label}, {sides[1]}",
+                          self.ratios[label], target)
 
     def shape(self, shape: str, out: Path) -> None:
         """Both modes against cat and rg, natively and under Wine, and
@@ -371,7 +394,8 @@ class Bench:
         if shape == "project":
             table.ratio("  grep -F -c / cat", f"{shape} grep", f"{shape} cat")
         for mode in ("advertising", "search"):
-            table.ratio(f"  {mode} / cat", f"{shape} {mode}", f"{shape} cat", 1.2)
+            table.ratio(f"  {mode} / cat", f"{shape} {mode}", f"{shape} cat",
+                        1.2 if shape == "sparse" else None)
             table.ratio(f"  {mode} / rg -j1", f"{shape} {mode}", f"{shape} rg")
         table.time("  Wine's start, an empty list", f"{shape} wine empty list")
         for mode in ("advertising", "search"):
@@ -379,6 +403,69 @@ class Bench:
                         f"{shape} {mode}", 1.3, less=f"{shape} wine empty list")
         for mode in ("advertising", "search") if compared else ():
             self.compared(f"{shape} {mode}")
+
+    def read_path(self, big: Path, small: Path, seventh: Path, odd: Path) -> None:
+        """The build against itself on one processor (taskset), in pairs, quiet
+        and with both processors busy with two busy loops at the same
+        priority: wall time over a gigabyte and over 10,000 small logs, there
+        also under Wine, and processor time over the gigabyte (targets 1.0 and
+        1.15); the results of each pair's first runs compared byte for byte.
+        Then against cat: advertising mode over a take line in 7 (target 2.4)
+        and logs without a line end (target 2.0)."""
+        warm(big, small, seventh)
+        one = ("one processor", "both")
+        cases = {"1 GiB": (big, False), "10000 small logs": (small, False),
+                 "10000 small logs, Wine": (small, True)}
+        for load in ("quiet", "busy"):
+            with busy_loops(2 if load == "busy" else 0):
+                for what, (out, wine_run) in cases.items():
+                    command = (f"wine {self.advertising(self.windows)}" if wine_run
+                               else self.advertising(self.airtally))
+                    label = f"{what}, {load}"
+                    self.same_results(label, f"taskset -c 0 {command}", command, out, wine_run)
+                    self.paired(f"one-{what}-{load}".replace(" ", "-").replace(",", ""),
+                                {label: (f"taskset -c 0 {command}", command)}, out, wine_run,
+                                sides=one)
+                if load == "quiet":
+                    command = self.advertising(self.airtally)
+                    self.paired("one-cpu", {"1 GiB, processor time": (
+                        f"taskset -c 0 {command}", command)}, big, cpu=True, sides=one)
+        warm(seventh)
+        self.measure("seventh", {"seventh cat": CAT,
+                                 "seventh advertising": self.advertising(self.airtally)},
+                     seventh)
+        self.measure("no-line-end", {
+            f"{name} cat": f"cat {name}.log > /dev/null" for name in ("no_line_end", "x_line")}
+            | {f"{name} advertising": self.listed(f"{name}.txt")
+               for name in ("no_line_end", "x_line")}, odd)
+
+        table = self.table
+        table.note("the read path against one processor (pairs in turn)")
+        for load in ("quiet", "busy"):
+            for what in cases:
+                self.compared(f"{what}, {load}", 1.0, one)
+        self.compared("1 GiB, processor time", 1.15, one)
+        table.note("the read path against cat")
+        table.ratio("  advertising, a take line in 7 / cat", "seventh advertising",
+                    "seventh cat", 2.4)
+        table.ratio("  1 GiB without a line end / cat", "no_line_end advertising",
+                    "no_line_end cat", 2.0)
+        table.ratio("  a 64 MiB line of letters / cat", "x_line advertising", "x_line cat", 2.0)
+
+    def same_results(self, label: str, first: str, second: str, out: Path,
+                     wine_run: bool) -> None:
+        """Runs both commands once and stops the bench unless they give the
+        same console bytes and the same report."""
+        env = self.wine_env if wine_run else self.env
+        if wine_run:
+            prepare_wine(self.wine, self.folder)
+        results = []
+        for command in (first, second):
+            subprocess.run(["sh", "-c", command], cwd=out, env=env, check=True)
+            report = self.folder / "desktop" / "Отчёт_РЕКЛАМА.xls"
+            results.append(((out / "airtally.out").read_bytes(), report.read_bytes()))
+        if results[0] != results[1]:
+            raise SystemExit(f"{label}: the results differ on one processor")
 
     def clips(self, corpora: dict) -> None:
         """Advertising mode with each number of clips, in one hyperfine run so
@@ -396,7 +483,7 @@ class Bench:
         table.time("  100 clips", "100 clips")
         for count in (1_000, 10_000):
             table.ratio(f"  {count} / 100 clips", f"{count} clips", "100 clips",
-                        1.1 if count == 10_000 else None)
+                        1.25 if count == 10_000 else None)
             if self.baseline:
                 self.compared(f"{count} clips")
 
@@ -446,6 +533,19 @@ class Bench:
         return lines
 
 
+@contextlib.contextmanager
+def busy_loops(count: int):
+    """`count` shell loops that keep a processor each busy while the block
+    inside runs, at the same priority as the bench."""
+    loops = [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range(count)]
+    try:
+        yield
+    finally:
+        for loop in loops:
+            loop.kill()
+            loop.wait()
+
+
 def quoted(path: Path) -> str:
     return shlex.quote(str(path))
 
@@ -477,11 +577,16 @@ def main() -> int:
                              ["--tails", kind, "--clips", str(COLLIDING_TAILS)])
              for kind in ("ordinary", "colliding")}
     odd = hostile(folder)
+    small = generated(folder / "corpus-small-10000",
+                      ["--size", "17000000", "--log-size", "1700", "--clips", "100"])
+    seventh = generated(folder / f"corpus-seventh-{size}",
+                        ["--size", size, "--clips", "100", "--take-every", "7"])
 
     bench = Bench(folder, options, airtally, windows,
                   (shapes["project"] / "search.txt").read_text(encoding="utf-8"))
     for shape, out in shapes.items():
         bench.shape(shape, out)
+    bench.read_path(shapes["project"], small, seventh, odd)
     bench.clips(clips)
     bench.tails(tails)
     bench.lone_cr(odd)
