@@ -12,13 +12,18 @@
 namespace edge {
 namespace {
 
-// Sets `attribute` and restores it on a handle of a file in `dir` that claims
-// to be a terminal or not; returns what reached the file.
-std::string Colour(const test_support::TempDir& dir, bool is_terminal, uint16_t attribute) {
+// The file "console" of `dir`, new, claiming to be a terminal or not.
+File ConsoleFile(const test_support::TempDir& dir, bool is_terminal) {
   const std::string path = (dir.path() / "console").string();
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   EXPECT_GE(fd, 0);
-  File console(fd, /*owned=*/true, is_terminal);
+  return File(fd, /*owned=*/true, is_terminal);
+}
+
+// Sets `attribute` and restores it on a handle of a file in `dir` that claims
+// to be a terminal or not; returns what reached the file.
+std::string Colour(const test_support::TempDir& dir, bool is_terminal, uint16_t attribute) {
+  File console = ConsoleFile(dir, is_terminal);
   const uint16_t saved = SetConsoleAttribute(console, attribute);
   EXPECT_EQ(kOk, WriteToFile(console, "x"));
   RestoreConsoleAttribute(console, saved);
@@ -48,8 +53,7 @@ TEST(ConsoleAttributeTest, ColoursOnlyATerminal) {
 // writes them; returns what reached a file that claims to be a terminal or
 // not.
 std::string EchoedTexts(const test_support::TempDir& dir, bool is_terminal) {
-  const std::string path = (dir.path() / "console").string();
-  File console(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666), /*owned=*/true, is_terminal);
+  File console = ConsoleFile(dir, is_terminal);
   OutputStream output(&console, /*line_buffered=*/true);
   EXPECT_EQ(kOk, output.Write("* "));
   EXPECT_EQ(kOk, output.WriteLine("D:\\AIR\\\xCB\xEE\xE3\xE8\\a.log", CodePage::kCp1251));
@@ -74,8 +78,7 @@ TEST(ConsoleTextTest, ATerminalShowsEachTextInItsCodePage) {
 // A line in an attribute amid other text, written to a file in `dir` that
 // claims to be a terminal or not; returns what reached the file.
 std::string LineInAttribute(const test_support::TempDir& dir, bool is_terminal) {
-  const std::string path = (dir.path() / "console").string();
-  File console(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666), /*owned=*/true, is_terminal);
+  File console = ConsoleFile(dir, is_terminal);
   OutputStream output(&console, /*line_buffered=*/false);
   EXPECT_EQ(kOk, output.Write("a "));
   EXPECT_EQ(kOk, output.WriteLineInAttribute(14, {{"\xCB\xEE\xE3", CodePage::kCp1251}, {" \xAB"}}));
