@@ -126,8 +126,8 @@ REPORT = "Desktop/Отчёт_РЕКЛАМА.xls"
 # The tallies of DAY1 and DAY2: the answer "1" counts every advertising take,
 # "0" only those inside the announcer block (Shop, the first day).
 # A take line longer than the scan holds whole (1 MiB), outside every marked
-# folder, and more lines than the blocks read ahead hold (2 MiB), so that
-# the reading goes on after the long line is read again.
+# folder, and many blocks of lines after it (3 MiB), so that the reading
+# goes on after the long line is read again.
 LONG_TAKE = cp1251(take("05:00:00", "D:\\AIR\\Архив\\" + "x" * (3 << 19) + ".avi"))
 FILLER = cp1251(other("05:30:00", "Device VTR1: status OK")) * (3 << 20 >> 5)
 
@@ -400,9 +400,9 @@ CASES = [
                      report(("Shop", "00:00:15", 1))),
     advertising_case("advertising_answer_1_counts_every_advertising_take", b"1",
                      {"day1.log": DAY1, "day2.log": DAY2}, BOTH_DAYS_LISTING, BOTH_DAYS_REPORT),
-    # A take line of 1.5 MiB is read again by position at its end while the
-    # lines after it are read ahead: those are read once, and their takes
-    # count as without it.
+    # A take line of 1.5 MiB is read again by position at its end, and the
+    # reading goes on where it was: the lines after it are read once, and
+    # their takes count as without it.
     advertising_case("advertising_after_a_take_line_of_one_and_a_half_mebibytes", b"1",
                      {"long.log": LONG_TAKE + DAY1 + FILLER}, DAY1_LISTING, DAY1_REPORT),
     advertising_case("advertising_report_replaces_an_existing_one", b"1", {"day1.log": DAY1},
