@@ -43,7 +43,7 @@ std::string_view ClipTail(std::string_view key) {
   for (; end >= lanes::kLanes; end -= lanes::kLanes) {
     const uint32_t slashes =
         lanes::MaskOf(lanes::Load(key.data() + end - lanes::kLanes) == lanes::Splat('\\'));
-    if (slashes != 0) return key.substr(end - lanes::kLanes + (31 - std::countl_zero(slashes)));
+    if (slashes != 0) return key.substr(end - lanes::kLanes + lanes::HighestLane(slashes));
   }
   for (; end > 0; --end) {
     if (key[end - 1] == '\\') return key.substr(end - 1);
