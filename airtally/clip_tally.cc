@@ -43,7 +43,7 @@ std::string_view ClipTail(std::string_view key) {
   for (; end >= lanes::kLanes; end -= lanes::kLanes) {
     const uint32_t slashes =
         lanes::MaskOf(lanes::Load(key.data() + end - lanes::kLanes) == lanes::Splat('\\'));
-    if (slashes != 0) return key.substr(end - lanes::kLanes + (31 - std::countl_zero(slashes)));
+    if (slashes != 0) return key.substr(end - lanes::kLanes + lanes::HighestLane(slashes));
   }
   for (; end > 0; --end) {
     if (key[end - 1] == '\\') return key.substr(end - 1);
@@ -64,8 +64,9 @@ ClipTally::ClipTally() {
 // A hash of the tail's bytes, eight at a time, from the seed; the last eight
 // overlap the ones before when the size is no multiple of eight. Each step
 // is a bijection of the state, so two tails of one size collide only in the
-// 32 bits kept, which the seed moves. Inline, because the tails are short
-// and a library call would cost as much as the hashing.
+// 32 bits kept, which the seed moves. Written out here rather than a
+// library's hash called, because the tails are short and the call would
+// cost as much as the hashing.
 uint32_t ClipTally::HashOf(std::string_view tail) const {
   constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
   uint64_t hash = (seed_ ^ tail.size()) * kMultiplier;

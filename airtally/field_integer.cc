@@ -19,7 +19,7 @@ int DigitValue(char c, int base) {
 
 bool ParseFieldInteger(std::string_view field, int64_t* value) {
   size_t pos = 0;
-  while (pos < field.size() && field[pos] == ' ') ++pos;
+  if (pos < field.size() && field[pos] == ' ') ++pos;
   bool negative = false;
   if (pos < field.size() && (field[pos] == '+' || field[pos] == '-')) {
     negative = field[pos] == '-';
@@ -29,10 +29,6 @@ bool ParseFieldInteger(std::string_view field, int64_t* value) {
   if (pos < field.size() && (field[pos] == '$' || field[pos] == 'x' || field[pos] == 'X')) {
     base = 16;
     ++pos;
-  } else if (pos + 1 < field.size() && field[pos] == '0' &&
-             (field[pos + 1] == 'x' || field[pos + 1] == 'X')) {
-    base = 16;
-    pos += 2;
   }
   if (pos == field.size()) return false;
   int64_t result = 0;

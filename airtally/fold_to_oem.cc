@@ -4,25 +4,33 @@
 #include <array>
 #include <cstring>
 
+#include "edge/code_page_tables.h"
+
 namespace airtally {
 namespace {
 
+// The code page 866 byte of `code_point`, which that code page has.
+constexpr unsigned char Cp866ByteOf(char16_t code_point) {
+  size_t at = 0;
+  while (edge::kCp866Upper[at] != code_point) ++at;
+  return static_cast<unsigned char>(0x80 + at);
+}
+
+// Every byte stays but a Russian letter of Windows-1251 (А-я, Ё and ё),
+// which becomes its small letter's code page 866 byte.
 constexpr std::array<unsigned char, 256> MakeFoldTable() {
   std::array<unsigned char, 256> table{};
-  for (int b = 0; b < 256; ++b) {
-    int folded = b;
-    if (b >= 0xC0 && b <= 0xCF) {
-      folded = b - 0x20;  // А-П
-    } else if (b >= 0xD0 && b <= 0xDF) {
-      folded = b + 0x10;  // Р-Я
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      folded = b - 0x40;  // а-п
-    } else if (b >= 0xF0) {
-      folded = b - 0x10;  // р-я
-    } else if (b == 0xA8 || b == 0xB8) {
-      folded = 0xF1;  // Ё ё
+  for (size_t byte = 0; byte < table.size(); ++byte) {
+    table[byte] = static_cast<unsigned char>(byte);
+    if (byte < 0x80) continue;
+    const char16_t letter = edge::kCp1251Upper[byte - 0x80];
+    if (letter >= u'А' && letter <= u'Я') {
+      table[byte] = Cp866ByteOf(letter - u'А' + u'а');
+    } else if ((letter >= u'а' && letter <= u'я') || letter == u'ё') {
+      table[byte] = Cp866ByteOf(letter);
+    } else if (letter == u'Ё') {
+      table[byte] = Cp866ByteOf(u'ё');
     }
-    table[b] = static_cast<unsigned char>(folded);
   }
   return table;
 }
@@ -55,8 +63,9 @@ std::array<char, 3> RawBytesFoldingTo(char folded) {
 }
 
 void FoldBytes(const char* raw, size_t size, char* folded) {
-  // Sixteen bytes a step by the table's arithmetic: each row of sixteen
-  // letters moves by its own distance, and Ё ё become ё.
+  // Sixteen bytes a step by arithmetic that gives kFoldTable, as its test
+  // checks for every byte: each row of sixteen letters moves by its own
+  // distance, and Ё ё become ё.
   using Bytes = unsigned char __attribute__((vector_size(16)));
   const auto splat = [](unsigned char byte) { return Bytes{} + byte; };
   size_t at = 0;

@@ -7,8 +7,9 @@
 
 namespace airtally {
 
-// Every Cyrillic letter of `text` (Windows-1251), capital or small, becomes
-// the small letter's code page 866 byte; every other byte stays. The result
+// Every Russian letter of `text` (Windows-1251: А-я, Ё and ё), capital or
+// small, becomes the small letter's code page 866 byte; every other byte
+// stays, the other Cyrillic letters among them. The result
 // has the length of `text`, and byte k comes from byte k of `text` alone, so
 // a position found in folded text is the position in the raw text too.
 // Folding folded text again is not the same: fold raw text only.

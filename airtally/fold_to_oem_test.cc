@@ -3,20 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "airtally/texts.h"
+#include "edge/code_pages.h"
+#include "edge/testing/cp1251.h"
 
 namespace airtally {
 namespace {
 
+using edge::test_support::Cp1251;
+
 TEST(FoldToOemTest, EveryCyrillicLetterFoldsToItsSmallOemForm) {
-  // А-Я and а-я in Windows-1251, and the small letters in code page 866.
-  std::string capitals, smalls, oem;
-  for (int i = 0; i < 32; ++i) {
-    capitals.push_back(static_cast<char>(0xC0 + i));
-    smalls.push_back(static_cast<char>(0xE0 + i));
-    oem.push_back(static_cast<char>(i < 16 ? 0xA0 + i : 0xE0 + i - 16));
-  }
-  EXPECT_EQ(oem, FoldToOem(capitals));
-  EXPECT_EQ(oem, FoldToOem(smalls));
+  const std::string oem = edge::Cp1251ToCp866(Cp1251("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"));
+  EXPECT_EQ(oem, FoldToOem(Cp1251("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ")));
+  EXPECT_EQ(oem, FoldToOem(Cp1251("абвгдеёжзийклмнопрстуфхцчшщъыьэюя")));
   EXPECT_EQ("\xF1\xF1", FoldToOem("\xA8\xB8"));  // Ё ё
 }
 

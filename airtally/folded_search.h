@@ -32,11 +32,6 @@ class FoldedSearch {
   // The raw bytes that fold to the first and to the last folded byte.
   std::array<char, 3> first_bytes_{};
   std::array<char, 3> last_bytes_{};
-  // The same, each repeated over a vector of kFilterLanes, made once here
-  // rather than on every search.
-  static constexpr size_t kFilterLanes = 16;
-  std::array<char, 3 * kFilterLanes> first_lanes_{};
-  std::array<char, 3 * kFilterLanes> last_lanes_{};
   // For long texts, the length of the longest proper border of every prefix
   // (Knuth, Morris and Pratt), so that no byte of `raw` is compared again.
   std::vector<size_t> borders_;

@@ -88,27 +88,9 @@ bool IsMarkAt(const char* at, std::string_view mark) {
 size_t FindMark(std::string_view text, std::string_view mark, size_t from) {
   // The mark's first and last bytes are compared sixteen places at a time,
   // and only where both stand is the whole mark compared.
-  const size_t last = mark.size() - 1;
-  const char* const data = text.data();
-  size_t at = from;
-  if (text.size() >= lanes::kLanes + last) {
-    const lanes::Lanes first_byte = lanes::Splat(mark.front());
-    const lanes::Lanes last_byte = lanes::Splat(mark.back());
-    for (; at + lanes::kLanes + last <= text.size(); at += lanes::kLanes) {
-      for (uint32_t hits = lanes::MaskOf((lanes::Load(data + at) == first_byte) &
-                                         (lanes::Load(data + at + last) == last_byte));
-           hits != 0; hits &= hits - 1) {
-        const size_t candidate = at + std::countr_zero(hits);
-        if (IsMarkAt(data + candidate, mark)) return candidate;
-      }
-    }
-  }
-  for (; at + last < text.size(); ++at) {
-    if (data[at] == mark.front() && IsMarkAt(data + at, mark)) {
-      return at;
-    }
-  }
-  return std::string_view::npos;
+  return lanes::FindPair(text, from, mark.size() - 1, lanes::EqualTo(mark.front()),
+                         lanes::EqualTo(mark.back()),
+                         [&](size_t at) { return IsMarkAt(text.data() + at, mark); });
 }
 
 bool IsTakeLine(std::string_view line) {
@@ -159,7 +141,7 @@ std::optional<size_t> FindDuration(std::string_view line) {
     const uint32_t fields = lanes::MaskOf((lanes::Load(data + base) == lanes::Splat(' ')) &
                                           (lanes::Load(data + base + 3) == lanes::Splat(':')) &
                                           (lanes::Load(data + base + 6) == lanes::Splat(':')));
-    if (fields != 0) return base + (31 - std::countl_zero(fields)) + 8;
+    if (fields != 0) return base + lanes::HighestLane(fields) + 8;
   }
   for (size_t j = top; j-- > 0;) {
     if (data[j] == ' ' && data[j + 3] == ':' && data[j + 6] == ':') return j + 8;

@@ -1,9 +1,11 @@
 // The block search for take lines, built for each vector width.
 #include "airtally/take_line_search.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "airtally/take_line.h"
 #include "airtally/texts.h"

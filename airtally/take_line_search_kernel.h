@@ -9,8 +9,8 @@
 // right). The bytes up to `at + kLanes + kTakeMark.size() - 1` must exist.
 inline uint64_t EventMask(const char* at) {
   const Lanes here = Load(at);
-  const Lanes marked = (here == Splat(kTakeMark.front())) &
-                       (Load(at + kTakeMark.size() - 1) == Splat(kTakeMark.back()));
+  const Lanes marked =
+      PairLanes(at, kTakeMark.size() - 1, EqualTo(kTakeMark.front()), EqualTo(kTakeMark.back()));
   return MaskOf(marked | RuleByteLanes(here, Load(at + 1)));
 }
 
@@ -25,8 +25,8 @@ inline size_t FindEvent(const char* data, size_t from, size_t stop) {
   }
   for (; at < stop; ++at) {
     if (edge::IsRuleByte(data, at, stop)) return at;
-    if (at + kLast < stop && data[at] == kTakeMark.front() &&
-        data[at + kLast] == kTakeMark.back()) {
+    if (at + kLast < stop &&
+        IsPairAt(data + at, kLast, EqualTo(kTakeMark.front()), EqualTo(kTakeMark.back()))) {
       return at;
     }
   }
@@ -63,14 +63,14 @@ inline size_t FindLineEnd(const char* data, size_t from, size_t stop, bool* need
 inline size_t FindLineStart(const char* data, size_t floor, size_t at, size_t stop) {
   for (; at >= floor + kLanes; at -= kLanes) {
     const uint32_t ends = MaskOf(Load(data + at - kLanes) == Splat('\n'));
-    if (ends != 0) return at - kLanes + (31 - std::countl_zero(ends)) + 1;
+    if (ends != 0) return at - kLanes + HighestLane(ends) + 1;
   }
   // Fewer than kLanes bytes are left, as when the line before was the last
   // one looked at: one load from `floor` covers them.
   if (floor + kLanes <= stop) {
     const uint32_t ends = MaskOf(Load(data + floor) == Splat('\n')) &
                           static_cast<uint32_t>((uint64_t{1} << (at - floor)) - 1);
-    return ends == 0 ? floor : floor + (31 - std::countl_zero(ends)) + 1;
+    return ends == 0 ? floor : floor + HighestLane(ends) + 1;
   }
   for (; at > floor; --at) {
     if (data[at - 1] == '\n') return at;

@@ -9,17 +9,6 @@
 namespace edge {
 LineReader::LineReader(File* file, size_t block_size) : file_(file), buffer_(block_size) {}
 
-void LineReader::Restart(File* file) {
-  file_ = file;
-  begin_ = end_ = 0;
-  at_eof_ = false;
-  started_ = false;
-  decoder_.reset();
-  decoded_.clear();
-  decoded_at_ = 0;
-  utf16_ended_ = false;
-}
-
 OsError LineReader::Fill() {
   if (begin_ > 0) {
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);

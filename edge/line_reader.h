@@ -28,10 +28,6 @@ class LineReader {
   // `file` must outlive the reader. `block_size` is how much is read at once.
   explicit LineReader(File* file, size_t block_size = kBlockSize);
 
-  // Starts reading `file` from its beginning, keeping the buffer: memory
-  // that is reused is faster than memory that is new.
-  void Restart(File* file);
-
   // The end-of-input test made before each line: true when no byte is left
   // or the next byte (dropped CRs aside) is 0x1A.
   OsError AtEnd(bool* at_end);

@@ -2,10 +2,12 @@
 // scans that need no width chosen at run time.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace edge::narrow_lanes {
 #define EDGE_LANES 16

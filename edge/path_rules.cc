@@ -20,13 +20,18 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
   return true;
 }
 
-}  // namespace
-
-OsError RefusedPath(std::string_view path) {
-  if (path.size() >= kMaxPathBytes) return kErrorFilenameTooLong;
-  if (path.find('\0') != std::string_view::npos || IsDeviceName(path)) return kErrorInvalidName;
-  return kOk;
+// RefusedForOpen's invalid names, which no length makes valid. A NUL byte is
+// among the control characters.
+bool IsInvalidName(std::string_view path) {
+  for (size_t i = 0; i < path.size(); ++i) {
+    const char c = path[i];
+    if (static_cast<unsigned char>(c) < 32 || IsNeverInAName(c)) return true;
+    if (c == ':' && !(i == 1 && IsDriveLetter(path[0]))) return true;
+  }
+  return IsDeviceName(path);
 }
+
+}  // namespace
 
 bool IsDeviceName(std::string_view path) {
   // A loop, not find_last_of: this runs on every name a list holds.
@@ -48,18 +53,13 @@ bool IsDeviceName(std::string_view path) {
 }
 
 bool RefusedForLookUp(std::string_view path, PathCode code) {
-  const OsError refused = RefusedPath(path);
-  if (refused != kOk && !(code == PathCode::kUtf8 && refused == kErrorFilenameTooLong)) return true;
-  return RefusedName(path) != kOk;
+  if (code == PathCode::kUtf8) return IsInvalidName(path);
+  return RefusedForOpen(path) != kOk;
 }
 
-OsError RefusedName(std::string_view path) {
-  for (size_t i = 0; i < path.size(); ++i) {
-    const char c = path[i];
-    if (static_cast<unsigned char>(c) < 32 || IsNeverInAName(c)) return kErrorInvalidName;
-    if (c == ':' && !(i == 1 && IsDriveLetter(path[0]))) return kErrorInvalidName;
-  }
-  return kOk;
+OsError RefusedForOpen(std::string_view path) {
+  if (path.size() >= kMaxPathBytes) return kErrorFilenameTooLong;
+  return IsInvalidName(path) ? kErrorInvalidName : kOk;
 }
 
 std::string_view LastPathElement(std::string_view windows_path) {

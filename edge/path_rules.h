@@ -8,11 +8,25 @@
 
 namespace edge {
 
-// kErrorFilenameTooLong for kMaxPathBytes or more (the limit of the Windows
-// ANSI file functions); kErrorInvalidName for a path holding a NUL byte,
-// since the system would take only the part before it and so name another
-// file, and for a device name (IsDeviceName); kOk otherwise.
-OsError RefusedPath(std::string_view path);
+// What the file functions of both backends answer for `path` before the
+// system is asked, so that both refuse the same paths: kErrorFilenameTooLong
+// for kMaxPathBytes or more (the limit of the Windows ANSI file functions);
+// kErrorInvalidName for a path holding a NUL byte (the system would take
+// only the part before it, and so name another file), a character Windows
+// allows in no file name (? * " < > |, a control character, or a colon other
+// than a drive letter's: a letter and a colon at the very start, since
+// elsewhere Windows would take it for a stream of the file), or a device
+// name (IsDeviceName); kOk otherwise. Windows refuses the invalid names
+// itself, but a POSIX host, and Wine, would make or open a file of that
+// name, and '?' is what a host character without a code page 1251 form
+// turns into.
+OsError RefusedForOpen(std::string_view path);
+
+// Whether FileExists must answer no without asking the system: `path`, in
+// `code`, is one RefusedForOpen refuses (which looks at ASCII bytes only and
+// so applies to UTF-8 alike), save the length limit for UTF-8, since that
+// limit counts Windows-1251 bytes.
+bool RefusedForLookUp(std::string_view path, PathCode code);
 
 // True when the last element of `path` is a name Windows gives a device:
 // CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 (Windows also knows COM¹ to
@@ -21,21 +35,6 @@ OsError RefusedPath(std::string_view path);
 // would open the device itself (a serial port waits for ever); a POSIX host
 // would open an ordinary file. The file functions of both refuse them.
 bool IsDeviceName(std::string_view path);
-
-// kErrorInvalidName when `path` holds a character that Windows allows in no
-// file name: ? * " < > |, a control character (1 to 31), or a colon other
-// than a drive letter's (a letter and a colon at the very start; elsewhere
-// Windows would take it for a stream of the file); kOk otherwise. Windows
-// refuses these itself; a POSIX host would open a file of that name, and '?'
-// is what a host character without a code page 1251 form turns into, so the
-// POSIX backend refuses them through this rule.
-OsError RefusedName(std::string_view path);
-
-// Whether FileExists must answer no without asking the system: `path`, in
-// `code`, is one the file functions refuse (RefusedPath or RefusedName,
-// which look at ASCII bytes only and so apply to UTF-8 alike), save the
-// length limit for UTF-8, since that limit counts Windows-1251 bytes.
-bool RefusedForLookUp(std::string_view path, PathCode code);
 
 // The last element of a Windows path: the text after its last backslash, or
 // the whole path when it holds none; empty when the path ends with one.

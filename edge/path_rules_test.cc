@@ -28,9 +28,9 @@ TEST(PathRulesTest, Parts) {
 }
 
 TEST(PathRulesTest, Refused) {
-  EXPECT_EQ(kOk, RefusedPath(std::string(kMaxPathBytes - 1, 'a')));
-  EXPECT_EQ(kErrorFilenameTooLong, RefusedPath(std::string(kMaxPathBytes, 'a')));
-  EXPECT_EQ(kErrorInvalidName, RefusedPath(std::string("a\0b", 3)));
+  EXPECT_EQ(kOk, RefusedForOpen(std::string(kMaxPathBytes - 1, 'a')));
+  EXPECT_EQ(kErrorFilenameTooLong, RefusedForOpen(std::string(kMaxPathBytes, 'a')));
+  EXPECT_EQ(kErrorInvalidName, RefusedForOpen(std::string("a\0b", 3)));
 }
 
 TEST(PathRulesTest, DeviceNamesAreRefused) {
@@ -70,7 +70,7 @@ TEST(PathRulesTest, DeviceNamesAreRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(c.device, IsDeviceName(c.path));
-    EXPECT_EQ(c.device ? kErrorInvalidName : kOk, RefusedPath(c.path));
+    EXPECT_EQ(c.device ? kErrorInvalidName : kOk, RefusedForOpen(c.path));
   }
 }
 
@@ -97,7 +97,7 @@ TEST(PathRulesTest, NamesWindowsNeverAllows) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(c.refused, RefusedName(c.path));
+    EXPECT_EQ(c.refused, RefusedForOpen(c.path));
   }
 }
 
@@ -113,6 +113,7 @@ TEST(PathRulesTest, RefusedForLookUp) {
       {"D:\\AIR\\day.log", PathCode::kUtf8, false},
       {long_name, PathCode::kCp1251, true},
       {long_name, PathCode::kUtf8, false},
+      {long_name + "\\aux.log", PathCode::kUtf8, true},
       {"D:\\AIR\\aux.log", PathCode::kUtf8, true},
       {"D:\\AIR\\day?.log", PathCode::kCp1251, true},
       {"D:\\AIR\\day.log:stream", PathCode::kUtf8, true},

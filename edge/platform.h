@@ -76,11 +76,9 @@ File OpenStandardStream(StandardStream stream);
 
 // Opens an existing file for reading only, shared for reading (another
 // process may read it, not write it). An empty path gives standard input.
-// Fails with kErrorFilenameTooLong for paths of kMaxPathBytes or more, with
-// kErrorInvalidName for a path holding a NUL byte (the system would read only
-// the part before it, another file) or a character that Windows allows in
-// no file name (RefusedName in path_rules.h), and with kErrorAccessDenied for
-// a folder.
+// Fails with RefusedForOpen's error (path_rules.h) for a path it refuses:
+// one too long, or a name that names no file. Fails with kErrorAccessDenied
+// for a folder.
 OsError OpenForReading(std::string_view path, File* file);
 
 // The code of a path given to FileExists: Windows-1251, the code of every
@@ -156,8 +154,8 @@ void RestoreConsoleAttribute(File& console, uint16_t saved);
 
 // Whether the file `name` in the current folder can be opened for reading and
 // writing (existing files only, shared for reading and writing); the open is
-// closed again at once. *opened tells the result of the open; the result is
-// the error of the close.
+// closed again at once. *opened tells the result of the open, which a name
+// RefusedForOpen refuses never opens; the result is the error of the close.
 OsError ProbeReadWrite(std::string_view name, bool* opened);
 
 // Starts `program` with `arguments` (the text after the program name on the

@@ -35,8 +35,7 @@ std::string HostPath(std::string_view windows_path) {
 }
 
 OsError CheckedHostPath(std::string_view windows_path, std::string* host_path) {
-  if (OsError refused = RefusedPath(windows_path)) return refused;
-  if (OsError refused = RefusedName(windows_path)) return refused;
+  if (OsError refused = RefusedForOpen(windows_path)) return refused;
   *host_path = HostPath(windows_path);
   return kOk;
 }

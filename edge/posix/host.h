@@ -16,7 +16,7 @@ std::string WithSlashes(std::string_view windows_path);
 std::string HostPath(std::string_view windows_path);
 
 // HostPath of a path the file functions are asked to use, or the error
-// Windows gives for it: RefusedPath and RefusedName of path_rules.h.
+// Windows gives for it: RefusedForOpen of path_rules.h.
 OsError CheckedHostPath(std::string_view windows_path, std::string* host_path);
 
 // Host text (an argument, a path) as the program sees it: UTF-8 to code page

@@ -48,11 +48,13 @@ class ProcessTest : public ::testing::Test {
 
 TEST_F(ProcessTest, ProbeOpensOnlyFilesThatOpenForWriting) {
   dir_.Write("work/present.exe", "x");
+  dir_.Write("work/nul.exe", "x");  // a device's name, which Windows would open as the device
   fs::create_directory(dir_.path() / "work" / "folder.exe");
   const struct {
     std::string_view name;
     bool opened;
-  } kCases[] = {{"present.exe", true}, {"missing.exe", false}, {"folder.exe", false}};
+  } kCases[] = {
+      {"present.exe", true}, {"missing.exe", false}, {"folder.exe", false}, {"nul.exe", false}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     bool opened = !c.opened;

@@ -27,8 +27,7 @@ size_t ChunkFor(const File& file, size_t size) {
 // another file on NTFS, where a report would go unseen, and Wine would make
 // a file of any of them.
 OsError Open(std::string_view path, DWORD access, DWORD disposition, File* file) {
-  if (OsError refused = RefusedPath(path)) return refused;
-  if (OsError refused = RefusedName(path)) return refused;
+  if (OsError refused = RefusedForOpen(path)) return refused;
   const HANDLE handle = CreateFileW(win32::Wide(path).c_str(), access, FILE_SHARE_READ, nullptr,
                                     disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return win32::LastError();

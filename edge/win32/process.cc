@@ -3,6 +3,7 @@
 #include <string>
 
 #include "edge/command_line.h"
+#include "edge/path_rules.h"
 #include "edge/platform.h"
 #include "edge/win32/host.h"
 
@@ -39,6 +40,8 @@ ProcessStart InitProcess(int, char**) {
 }
 
 OsError ProbeReadWrite(std::string_view name, bool* opened) {
+  *opened = false;
+  if (RefusedForOpen(name) != kOk) return kOk;
   const HANDLE file = CreateFileW(win32::Wide(name).c_str(), GENERIC_READ | GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -104,7 +104,8 @@ TEST_F(ProcessTest, ProbeOpensOnlyFilesThatOpenForReadingAndWriting) {
   } kCases[] = {{Cp1251("редактор.exe"), true},
                 {"missing.exe", false},
                 {"folder.exe", false},
-                {"held.exe", false}};
+                {"held.exe", false},
+                {"nul.exe", false}};  // a device, which Wine would open
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     bool opened = !c.opened;
