@@ -574,3 +574,24 @@ CASES += [
     Case(name="help_switch_in_another_case_is_a_list", args=["-H"], stdin=b"1\r\n",
          stdout=PROMPT, stderr=exception("EInOutError", "00408A3C", b"File not found."), exit=1),
 ]
+
+
+def fifo_log(folder, runner) -> None:
+    make_desktop(folder, runner)
+    os.mkfifo(folder / "fifo.log")
+
+
+CASES += [
+    # A FIFO that no one writes reads as an empty log, as a pipe does on
+    # Windows, instead of holding the run before its "* " line.
+    Case(
+        name="fifo_log_without_a_writer_is_empty",
+        args=["list.txt"],
+        stdin=b"1\r\n\r\n",
+        files={"list.txt": b"fifo.log\r\nday1.log\r\n", "day1.log": DAY1},
+        setup=fifo_log,
+        stdout=PROMPT + b"* fifo.log\r\n* day1.log\r\n" + DAY1_LISTING,
+        out_files={REPORT: DAY1_REPORT},
+        runners=("native",),
+    ),
+]
