@@ -1,0 +1,72 @@
+"""Runs airtally without a list in a tmux pane, as the README and the guide
+tell: the answer, a log path typed in, and Ctrl+D at the start of a line to
+end the input. The run must then go on by itself, with no ENTER pressed: the
+tally shows and the report is saved at once. With --wine-root the Windows
+build runs under Wine in the locale --locale, where Ctrl+D ends the input
+of Wine's console alike (Ctrl+Z would stop `wine` itself).
+
+    python3 typed_list.py --exe build/airtally/airtally --work DIR
+    python3 typed_list.py --exe build/mingw/airtally/airtally.exe --work DIR
+        --wine-root build/mingw/wine --locale ru_RU.UTF-8
+"""
+import shlex
+import sys
+from pathlib import Path
+
+from pane import Pane, desktop_work_folder, program_options, report
+
+sys.path.insert(0, str(Path(__file__).parent.parent / "e2e"))
+import wine  # noqa: E402
+
+
+def main() -> int:
+    options = program_options(wine.LOCALES)
+    work = desktop_work_folder(options.work)
+    (work / "day1.log").write_bytes(
+        b"10:00:00.040 Script take: Ch1 movie 00:00:15 D:\\AIR\\_\xd0\xc5\xca\xcb\xc0\xcc\xc0\\Shop.avi\r\n")
+    if options.wine_root:
+        prefix = wine.WinePrefix(options.wine_root, options.locale)
+        prefix.prepare()
+
+        # Set once the program runs: shortly after a program starts in a
+        # console, Wine puts its own default there.
+        def record_desktop():
+            wine.set_desktop_record(prefix, wine.windows_path(work / "Desktop"))
+        environment = prefix.environment()
+        program = ["wine", str(options.exe.resolve())]
+    else:
+        def record_desktop():
+            pass  # the user-dirs file
+        environment = {"HOME": str(work), "XDG_CONFIG_HOME": str(work / "config")}
+        program = [str(options.exe.resolve())]
+    command = (f"cd {shlex.quote(str(work))} && env "
+               + " ".join(shlex.quote(f"{name}={value}") for name, value in environment.items())
+               + " " + " ".join(map(shlex.quote, program)) + "; echo $? >status")
+    status = work / "status"
+    problems = []
+    pane = Pane(work, "typed", wine_console=bool(options.wine_root))
+    try:
+        pane.start(command)
+        pane.wait_for_input("question", lambda screen: "BBEgUTE" in screen)
+        record_desktop()
+        pane.keys("1", "Enter")
+        pane.keys("day1.log", "Enter")
+        pane.wait_for_input("log's line", lambda screen: "* day1.log" in screen)
+        pane.keys("C-d")
+        pane.wait_for("end of the program", lambda _: status.is_file() and
+                      status.read_text().endswith("\n"))
+        screen = pane.wait_for("last screen", lambda _: True)
+        if status.read_text().strip() != "0":
+            problems.append(f"exit status {status.read_text().strip()}")
+        for shown in ("00:00:15 Shop", "Нажмите ENTER"):
+            if shown not in screen:
+                problems.append(f"no {shown!r} on the screen:\n{screen}")
+    finally:
+        pane.close()
+    if not (work / "Desktop" / "Отчёт_РЕКЛАМА.xls").is_file():
+        problems.append("no report in the Desktop folder")
+    return report(problems, "typed input ended by Ctrl+D, the report saved without an ENTER")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
