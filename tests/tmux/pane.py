@@ -53,9 +53,10 @@ class Pane:
     def ready_for_input(self) -> bool:
         """Whether keys typed now reach the program as typed. Natively the
         terminal's line discipline keeps them until the program reads. Wine's
-        console switches the terminal to raw input when the program first
-        reads; a key typed before that goes through the terminal's cooked
-        mode, and Enter arrives as a line feed (shown as ^J)."""
+        console reads the terminal in raw input, which on a busy machine it
+        may switch to only after the prompt shows; a key typed before that
+        goes through the terminal's cooked mode, and Enter arrives as a line
+        feed (shown as ^J)."""
         if not self.wine_console:
             return True
         tty = self.tmux("display-message", "-p", "-t", self.session, "#{pane_tty}").strip()

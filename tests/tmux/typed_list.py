@@ -1,9 +1,11 @@
-"""Runs airtally without a list in a tmux pane, as the README and the guide
-tell: the answer, a log path typed in, and Ctrl+D at the start of a line to
-end the input. The run must then go on by itself, with no ENTER pressed: the
-tally shows and the report is saved at once. With --wine-root the Windows
-build runs under Wine in the locale --locale, where Ctrl+D ends the input
-of Wine's console alike (Ctrl+Z would stop `wine` itself).
+"""Runs airtally without a list in a tmux pane, as the README tells: the
+answer, a log path typed in, and the end of the input. The run must then go
+on by itself, with no ENTER pressed: the tally shows and the report is saved
+at once. Natively Ctrl+D at the start of a line ends the input. With
+--wine-root the Windows build runs under Wine in the locale --locale, whose
+console takes Ctrl+D for a character; there Ctrl+Z and ENTER end the input,
+as in a Windows console, once `stty susp undef` has kept the terminal from
+stopping `wine` on Ctrl+Z.
 
     python3 typed_list.py --exe build/airtally/airtally --work DIR
     python3 typed_list.py --exe build/mingw/airtally/airtally.exe --work DIR
@@ -28,18 +30,20 @@ def main() -> int:
         prefix = wine.WinePrefix(options.wine_root, options.locale)
         prefix.prepare()
 
-        # Set once the program runs: shortly after a program starts in a
-        # console, Wine puts its own default there.
+        # Set just before the input ends: shortly after a program starts
+        # in a console, Wine puts its own default there.
         def record_desktop():
             wine.set_desktop_record(prefix, wine.windows_path(work / "Desktop"))
         environment = prefix.environment()
         program = ["wine", str(options.exe.resolve())]
+        before, end_keys = "stty susp undef && ", ["C-z", "Enter"]
     else:
         def record_desktop():
             pass  # the user-dirs file
         environment = {"HOME": str(work), "XDG_CONFIG_HOME": str(work / "config")}
         program = [str(options.exe.resolve())]
-    command = (f"cd {shlex.quote(str(work))} && env "
+        before, end_keys = "", ["C-d"]
+    command = (f"cd {shlex.quote(str(work))} && {before}env "
                + " ".join(shlex.quote(f"{name}={value}") for name, value in environment.items())
                + " " + " ".join(map(shlex.quote, program)) + "; echo $? >status")
     status = work / "status"
@@ -48,11 +52,11 @@ def main() -> int:
     try:
         pane.start(command)
         pane.wait_for_input("question", lambda screen: "BBEgUTE" in screen)
-        record_desktop()
         pane.keys("1", "Enter")
         pane.keys("day1.log", "Enter")
         pane.wait_for_input("log's line", lambda screen: "* day1.log" in screen)
-        pane.keys("C-d")
+        record_desktop()
+        pane.keys(*end_keys)
         pane.wait_for("end of the program", lambda _: status.is_file() and
                       status.read_text().endswith("\n"))
         screen = pane.wait_for("last screen", lambda _: True)
@@ -65,7 +69,7 @@ def main() -> int:
         pane.close()
     if not (work / "Desktop" / "Отчёт_РЕКЛАМА.xls").is_file():
         problems.append("no report in the Desktop folder")
-    return report(problems, "typed input ended by Ctrl+D, the report saved without an ENTER")
+    return report(problems, "typed input ended, the report saved without an ENTER")
 
 
 if __name__ == "__main__":
