@@ -29,8 +29,9 @@ Failure AskCountingMode(Console& console, RunState& state) {
   std::string_view answer;
   if (Failure failure = InOutFailure(console.input.ReadLine(&answer), kPlaceAnswer)) return failure;
   // An answer file saved as "UTF-8 with BOM" opens with the mark.
-  if (edge::WithoutByteOrderMark(answer) == kAnnouncerOnlyAnswer)
+  if (edge::WithoutByteOrderMark(answer) == kAnnouncerOnlyAnswer) {
     state.counting_mode = CountingMode::AnnouncerOnly;
+  }
   return {};
 }
 

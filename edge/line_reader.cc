@@ -49,7 +49,7 @@ OsError LineReader::ReadStart(size_t* count) {
   const size_t room = buffer_.size() - end_;
   if (OsError error = ReadFromFile(*file_, start, room, count)) return error;
   // A pipe may hand over the first byte alone; the second tells UTF-16.
-  while (*count == 1) {
+  while (*count == 1 && MayStartUtf16(start[0])) {
     size_t more = 0;
     if (OsError error = ReadFromFile(*file_, start + 1, room - 1, &more)) return error;
     if (more == 0) break;

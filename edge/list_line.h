@@ -17,9 +17,8 @@ std::string_view WithoutByteOrderMark(std::string_view line);
 
 // `line` of a list file without the marks operators' tools leave: a UTF-8
 // byte-order mark at its start (`copy a.txt+b.txt` carries one into the
-// middle of a list), and every double quote, which
-// Explorer's "Copy as path" puts around each path. No Windows path can hold
-// a double quote. Pure.
+// middle of a list), and every double quote, which Explorer's "Copy as path"
+// puts around each path. No Windows path can hold a double quote. Pure.
 std::string CleanListLine(std::string_view line);
 
 // How a list's lines arrive: as the bytes the list was saved in, or as

@@ -20,10 +20,16 @@ struct Utf16Start {
   size_t mark_size;
 };
 
+// Whether a text whose first byte is `byte` may be UTF-16, so that its
+// second byte tells: any byte but a NUL and a line end. A terminal hands an
+// empty line over as its line end alone, with no second byte to wait for.
+bool MayStartUtf16(char byte);
+
 // True, with `*start` set, when `bytes` opens as UTF-16: with a byte-order
-// mark, FF FE (little-endian) or FE FF, or with a character and a NUL, the
-// first unit of `cmd /u`'s little-endian text, which has no mark. A text of
-// Windows code page bytes never holds a NUL as its second byte.
+// mark, FF FE (little-endian) or FE FF, or with a character (MayStartUtf16)
+// and a NUL, the first unit of `cmd /u`'s little-endian text, which has no
+// mark. A text of Windows code page bytes never holds a NUL as its second
+// byte.
 bool StartsAsUtf16(std::string_view bytes, Utf16Start* start);
 
 // UTF-16 bytes to UTF-8. A unit split between two pieces, or a surrogate

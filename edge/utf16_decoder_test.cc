@@ -63,6 +63,9 @@ TEST(Utf16DecoderTest, HowATextOpensAsUtf16) {
       {std::string_view("\xFF\0", 2), true, kLittleEndian, 0},
       {std::string_view("\0a", 2), false, kLittleEndian, 0},
       {std::string_view("\0\0", 2), false, kLittleEndian, 0},
+      // A line end is no character that `dir` starts a list with.
+      {std::string_view("\n\0", 2), false, kLittleEndian, 0},
+      {std::string_view("\r\0", 2), false, kLittleEndian, 0},
       {std::string_view("ab\0", 3), false, kLittleEndian, 0},
       {"\xFF", false, kLittleEndian, 0},
       {"a", false, kLittleEndian, 0},
