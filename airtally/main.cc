@@ -12,6 +12,8 @@
 #include "airtally/log_scan.h"
 #include "airtally/run_state.h"
 #include "airtally/texts.h"
+#include "edge/command_line.h"
+#include "edge/list_line.h"
 #include "edge/out_of_memory.h"
 #include "edge/output_stream.h"
 #include "edge/path_rules.h"
@@ -26,7 +28,10 @@ Failure AskCountingMode(Console& console, RunState& state) {
   if (Failure failure = InOutFailure(error, kPlacePrompt)) return failure;
   std::string_view answer;
   if (Failure failure = InOutFailure(console.input.ReadLine(&answer), kPlaceAnswer)) return failure;
-  if (answer == kAnnouncerOnlyAnswer) state.counting_mode = CountingMode::AnnouncerOnly;
+  // An answer file saved as "UTF-8 with BOM" opens with the mark.
+  if (edge::WithoutByteOrderMark(answer) == kAnnouncerOnlyAnswer) {
+    state.counting_mode = CountingMode::AnnouncerOnly;
+  }
   return {};
 }
 
@@ -42,9 +47,17 @@ Failure ScanListed(const std::string& list_name, Console& console, RunState& sta
   return InOutFailure(edge::CloseFile(list_file), kPlaceCloseList);
 }
 
+// The usage, instead of a run: nothing asked, read or written.
+Failure ShowHelp(Console& console) {
+  edge::OsError error = console.output.Write(kHelp);
+  if (error == edge::kOk) error = console.output.Flush();
+  return InOutFailure(error, kPlacePrompt);
+}
+
 Failure Run(const edge::ProcessStart& start, Console& console, RunState& state) {
-  if (Failure failure = InOutFailure(start.error, kPlaceStart)) return failure;
   const std::vector<std::string>& arguments = start.arguments;
+  if (edge::AsksForHelp(arguments)) return ShowHelp(console);
+  if (Failure failure = InOutFailure(start.error, kPlaceStart)) return failure;
   if (Failure failure = AskCountingMode(console, state)) return failure;
   const std::string list_name = arguments.size() > 1 ? arguments[1] : std::string();
   if (Failure failure = ScanListed(list_name, console, state)) return failure;

@@ -11,6 +11,7 @@
 #include "clipweld/run_virtual_dub.h"
 #include "clipweld/script_lines.h"
 #include "clipweld/texts.h"
+#include "edge/command_line.h"
 #include "edge/line_reader.h"
 #include "edge/list_line.h"
 #include "edge/out_of_memory.h"
@@ -46,9 +47,11 @@ Failure WriteEntries(edge::LineReader& list, edge::OutputStream& script,
 
 Failure Run(const edge::ProcessStart& start, edge::File& script_file, edge::OutputStream& script,
             edge::OutputStream& console, RunState& state) {
+  const std::vector<std::string>& arguments = start.arguments;
+  // The usage, instead of a run: the last script stays as it was.
+  if (edge::AsksForHelp(arguments)) return InOutFailure(console.Write(kHelp), kPlaceEcho);
   // Without the program's own folder the script has no place.
   if (Failure failure = InOutFailure(start.error, kPlaceStart)) return failure;
-  const std::vector<std::string>& arguments = start.arguments;
   // The script is emptied before the list is opened, so a missing list
   // leaves an empty script behind.
   if (Failure failure = InOutFailure(

@@ -54,18 +54,33 @@ bool DecodeUtf8(std::string_view text, size_t* pos, uint32_t* code_point) {
   return true;
 }
 
-// The code page 866 byte of every 1251 byte from 0x80 on, '?' where 866 has
-// none; the lower half is ASCII in both.
-constexpr std::array<char, 128> kCp1251ToCp866 = [] {
+// The byte in the code page whose upper half is `to` of every byte from 0x80
+// on in the one whose upper half is `from`, '?' where `to` has none; the
+// lower half is ASCII in both.
+constexpr std::array<char, 128> Recoding(const std::array<uint16_t, 128>& from,
+                                         const std::array<uint16_t, 128>& to) {
   std::array<char, 128> table{};
   for (size_t i = 0; i < table.size(); ++i) {
     table[i] = '?';
-    for (size_t j = 0; j < kCp866Upper.size(); ++j) {
-      if (kCp866Upper[j] == kCp1251Upper[i]) table[i] = static_cast<char>(0x80 + j);
+    for (size_t j = 0; j < to.size(); ++j) {
+      if (to[j] == from[i]) table[i] = static_cast<char>(0x80 + j);
     }
   }
   return table;
-}();
+}
+
+constexpr std::array<char, 128> kCp1251ToCp866 = Recoding(kCp1251Upper, kCp866Upper);
+constexpr std::array<char, 128> kCp866ToCp1251 = Recoding(kCp866Upper, kCp1251Upper);
+
+// `text` with each byte from 0x80 on replaced by `table`.
+std::string Recode(std::string_view text, const std::array<char, 128>& table) {
+  std::string out(text);
+  for (char& c : out) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) c = table[byte - 0x80];
+  }
+  return out;
+}
 
 char ToCp1251(uint32_t code_point) {
   if (code_point < 0x80) return static_cast<char>(code_point);
@@ -141,11 +156,9 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-std::string Cp1251ToCp866(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = Cp1251ByteToCp866(c);
-  return out;
-}
+std::string Cp1251ToCp866(std::string_view text) { return Recode(text, kCp1251ToCp866); }
+
+std::string Cp866ToCp1251(std::string_view text) { return Recode(text, kCp866ToCp1251); }
 
 char Cp1251ByteToCp866(char byte) {
   const auto value = static_cast<unsigned char>(byte);

@@ -39,6 +39,11 @@ std::string Cp1251ToCp866(std::string_view text);
 // The same for one byte, for a text made where no memory can be had.
 char Cp1251ByteToCp866(char byte);
 
+// Code page 866 bytes to Windows-1251, case kept. The 866 characters that
+// 1251 lacks (the box lines and blocks, among others) become '?', which no
+// file name holds.
+std::string Cp866ToCp1251(std::string_view text);
+
 // The code page of a text the programs write, which a console needs to show
 // it right: their own texts and folded lines are in 866, paths and names
 // taken from lists, logs and the host in 1251.

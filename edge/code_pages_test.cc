@@ -137,5 +137,20 @@ TEST(CodePagesTest, Cp1251ToCp866ShowsTheSameCharacterOrAQuestionMark) {
   EXPECT_EQ("???", Cp1251ToCp866("\x88\x93\x80"));
 }
 
+// `dir /b > list.txt` names: Russian and Ukrainian letters and № kept, case
+// and all; box lines, which 1251 lacks, become '?'.
+TEST(CodePagesTest, Cp866ToCp1251ReversesCp1251ToCp866) {
+  EXPECT_EQ("\xC4\xEE\xEC \xA8\xB8.log", Cp866ToCp1251("\x84\xAE\xAC \xF0\xF1.log"));  // Дом Ёё
+  EXPECT_EQ("\xB9\xAA\xBA\xAF\xBF\xA1\xA2", Cp866ToCp1251("\xFC\xF2\xF3\xF4\xF5\xF6\xF7"));
+  EXPECT_EQ("?? x", Cp866ToCp1251("\xB0\xC4 x"));
+  for (int b = 0x80; b < 0x100; ++b) {
+    SCOPED_TRACE(b);
+    const std::string byte(1, static_cast<char>(b));
+    const std::string oem = Cp1251ToCp866(byte);
+    if (oem == "?") continue;
+    EXPECT_EQ(byte, Cp866ToCp1251(oem));
+  }
+}
+
 }  // namespace
 }  // namespace edge

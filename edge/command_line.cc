@@ -47,4 +47,10 @@ std::vector<std::string> SplitCommandLine(std::string_view command_line) {
   }
 }
 
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+  if (arguments.size() < 2) return false;
+  const std::string& first = arguments[1];
+  return first == "/?" || first == "-?" || first == "-h" || first == "--help";
+}
+
 }  // namespace edge

@@ -1,4 +1,5 @@
-// Splitting a Windows command line into arguments.
+// Splitting a Windows command line into arguments, and the request for help
+// among them.
 #pragma once
 
 #include <string>
@@ -16,5 +17,10 @@ namespace edge {
 // place where only an empty word could be read (an unclosed quote at the
 // very end) or at a NUL.
 std::vector<std::string> SplitCommandLine(std::string_view command_line);
+
+// Whether `arguments` (the program first) ask for the program's usage: the
+// first argument after the program is /?, -?, -h or --help, as a Windows
+// console program answers /?, a POSIX one -h or --help.
+bool AsksForHelp(const std::vector<std::string>& arguments);
 
 }  // namespace edge

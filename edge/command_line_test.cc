@@ -37,5 +37,17 @@ TEST(CommandLineTest, Splits) {
 
 TEST(CommandLineTest, EndsAtNul) { ExpectSplit(std::string_view("prog a\0b", 8), {"prog", "a"}); }
 
+TEST(CommandLineTest, AsksForHelpByTheFirstArgumentAlone) {
+  for (const char* help : {"/?", "-?", "-h", "--help"}) {
+    EXPECT_TRUE(AsksForHelp({"prog", help})) << help;
+    EXPECT_TRUE(AsksForHelp({"prog", help, "x"})) << help;
+    EXPECT_FALSE(AsksForHelp({"prog", "list.txt", help})) << help;
+  }
+  for (const char* list : {"/h", "-H", "--HELP", "/? ", "?", "-help"}) {
+    EXPECT_FALSE(AsksForHelp({"prog", list})) << list;
+  }
+  EXPECT_FALSE(AsksForHelp({"prog"}));
+}
+
 }  // namespace
 }  // namespace edge

@@ -37,20 +37,20 @@ OsError LineReader::ReadStart(size_t* count) {
   char* start = buffer_.data() + end_;
   const size_t room = buffer_.size() - end_;
   if (OsError error = ReadFromFile(*file_, start, room, count)) return error;
-  // A pipe may hand over the mark's first byte alone.
-  while (*count == 1 && (start[0] == '\xFF' || start[0] == '\xFE')) {
+  // A pipe may hand over the first byte alone; the second tells UTF-16.
+  while (*count == 1 && MayStartUtf16(start[0])) {
     size_t more = 0;
     if (OsError error = ReadFromFile(*file_, start + 1, room - 1, &more)) return error;
     if (more == 0) break;
     *count += more;
   }
-  Utf16Order order;
-  if (!StartsWithUtf16Mark({start, *count}, &order)) {
+  Utf16Start utf16;
+  if (!StartsAsUtf16({start, *count}, &utf16)) {
     if (*count == 0) at_eof_ = true;
     return kOk;
   }
-  decoder_.emplace(order);
-  decoder_->Decode({start + 2, *count - 2}, &decoded_);
+  decoder_.emplace(utf16.order);
+  decoder_->Decode({start + utf16.mark_size, *count - utf16.mark_size}, &decoded_);
   *count = 0;
   return ReadDecoded(count);
 }

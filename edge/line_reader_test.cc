@@ -58,7 +58,9 @@ TEST_F(LineReaderTest, Rules) {
        "b",
        {"a"}},
       {"a\n\r", {"a"}},
-      {std::string_view("a\0b\n", 4), {std::string("a\0b", 3)}},
+      // A NUL is a byte of the line, but as a text's second byte it marks
+      // UTF-16 without a byte-order mark.
+      {std::string_view("ab\0c\n", 5), {std::string("ab\0c", 4)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
@@ -129,6 +131,23 @@ TEST_F(LineReaderTest, Utf16TextIsDecodedBeforeTheRules) {
   // Mark-like bytes that are no mark stay bytes.
   EXPECT_EQ(Lines({"\xFF", "\xFE"}), ReadAll("\xFF\n\xFE", 1));
   EXPECT_EQ(Lines({"\xFF"}), ReadAll("\xFF", 1));
+}
+
+// `cmd /u /c dir /b > list.txt`: UTF-16 LE without a mark, known by its
+// first character's NUL.
+TEST_F(LineReaderTest, Utf16WithoutAMarkIsDecoded) {
+  std::string bytes;
+  for (char16_t unit : std::u16string_view(u"D:\\Д.log\r\nb\r\n")) {
+    bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+  }
+  for (size_t block : {1, 2, 3, 4096}) {
+    EXPECT_EQ(Lines({"D:\\Д.log", "b"}), ReadAll(bytes, block)) << "block " << block;
+  }
+  File file = Open(bytes);
+  LineReader reader(&file, 16);
+  bool at_end = false;
+  ASSERT_EQ(kOk, reader.AtEnd(&at_end));
+  EXPECT_TRUE(reader.decodes_utf16());
 }
 
 TEST_F(LineReaderTest, LongLineGrowsTheBuffer) {

@@ -11,11 +11,14 @@
 
 namespace edge {
 
-// `line` of a list file without those marks: a UTF-8 byte-order mark at its
-// start (Notepad writes one at the start of a file, and `copy a.txt+b.txt`
-// carries it into the middle of a list), and every double quote, which
-// Explorer's "Copy as path" puts around each path. No Windows path can hold
-// a double quote. Pure.
+// `line` without a UTF-8 byte-order mark at its start, which Notepad writes
+// at the start of a file saved as "UTF-8 with BOM". Pure.
+std::string_view WithoutByteOrderMark(std::string_view line);
+
+// `line` of a list file without the marks operators' tools leave: a UTF-8
+// byte-order mark at its start (`copy a.txt+b.txt` carries one into the
+// middle of a list), and every double quote, which Explorer's "Copy as path"
+// puts around each path. No Windows path can hold a double quote. Pure.
 std::string CleanListLine(std::string_view line);
 
 // How a list's lines arrive: as the bytes the list was saved in, or as
@@ -34,11 +37,11 @@ using NamesExistingFile = std::function<bool(std::string_view name)>;
 // The name a cleaned list line stands for, in `code`. A line of saved bytes
 // can be read in up to three ways, tried in this order: as UTF-8 when it is
 // valid UTF-8 (Notepad's "UTF-8"), as Windows-1251 (Notepad's "ANSI"), and
-// as code page 866 when every byte above ASCII is a Russian letter there
-// (`dir /b > list.txt` on a Russian Windows). The first reading that names
-// an existing file wins; when none does, the first reading stands. A line
-// with one reading (ASCII only, Windows-1251 alone, a decoded UTF-16 line)
-// costs no look-up. A character the code lacks becomes '?', which names no file.
+// as code page 866 (`dir /b > list.txt` on a Russian Windows). The first
+// reading that names an existing file wins; when none does, the first
+// reading stands. A line with one reading (ASCII only, a decoded UTF-16
+// line) costs no look-up. A character the code lacks becomes '?', which
+// names no file.
 std::string ListedName(std::string_view line, ListCoding coding, PathCode code,
                        const NamesExistingFile& exists);
 

@@ -92,10 +92,12 @@ TEST(ListLineTest, TheReadingThatNamesAnExistingFileWinsInAFixedOrder) {
        kCp1251,
        {},
        kCp1251Question,
-       {kCp1251Question, kCp1251DashOne}},
-      // No UTF-8: 1251, then 866 when its bytes are Russian letters there;
-      // 1251 alone is asked nothing.
-      {kCp1251Dom, kSavedBytes, kCp1251, {}, kCp1251Dom, {}},
+       {kCp1251Question, kCp1251DashOne,
+        "?\xD6"
+        "1.log"}},  // ─Ц1.log in 866
+      // No UTF-8: 1251, then 866, whatever the bytes are in 866 (─юь).
+      {kCp1251Dom, kSavedBytes, kCp1251, {kCp1251Dom}, kCp1251Dom, {kCp1251Dom}},
+      {kCp1251Dom, kSavedBytes, kCp1251, {}, kCp1251Dom, {kCp1251Dom, "?\xFE\xFC.log"}},
       {kCp866Dom, kSavedBytes, kCp1251, {kCp1251Dom}, kCp1251Dom, {kCp866Dom, kCp1251Dom}},
       {kCp866Dom,
        kSavedBytes,
@@ -111,8 +113,32 @@ TEST(ListLineTest, TheReadingThatNamesAnExistingFileWinsInAFixedOrder) {
        {"\xA8\xB8\xEF\xF0\xFF"},
        "\xA8\xB8\xEF\xF0\xFF",
        {"\xF0\xF1\xAF\xE0\xEF", "\xA8\xB8\xEF\xF0\xFF"}},
-      // A byte that is no 866 letter (a box line): no 866 reading.
-      {"\xE0\xEE\xB0.log", kSavedBytes, kCp1251, {}, "\xE0\xEE\xB0.log", {}},
+      // № and the Ukrainian letters of 866: "Выпуск №5", "Їжак".
+      {"\x82\xEB\xAF\xE3\xE1\xAA \xFC"
+       "5.avi",
+       kSavedBytes,
+       kCp1251,
+       {"\xC2\xFB\xEF\xF3\xF1\xEA \xB9"
+        "5.avi"},
+       "\xC2\xFB\xEF\xF3\xF1\xEA \xB9"
+       "5.avi",
+       {"\x82\xEB\xAF\xE3\xE1\xAA \xFC"
+        "5.avi",
+        "\xC2\xFB\xEF\xF3\xF1\xEA \xB9"
+        "5.avi"}},
+      {"\xF4\xA6\xA0\xAA",
+       kSavedBytes,
+       kCp1251,
+       {"\xAF\xE6\xE0\xEA"},
+       "\xAF\xE6\xE0\xEA",
+       {"\xF4\xA6\xA0\xAA", "\xAF\xE6\xE0\xEA"}},
+      // A box line, which 1251 lacks, reads as '?' in 866.
+      {"\xE0\xEE\xB0.log",
+       kSavedBytes,
+       kCp1251,
+       {},
+       "\xE0\xEE\xB0.log",
+       {"\xE0\xEE\xB0.log", "\xF0\xFE?.log"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.line)));

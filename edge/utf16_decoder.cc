@@ -13,16 +13,19 @@ bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
 }  // namespace
 
-bool StartsWithUtf16Mark(std::string_view bytes, Utf16Order* order) {
+bool MayStartUtf16(char byte) { return byte != '\0' && byte != '\n' && byte != '\r'; }
+
+bool StartsAsUtf16(std::string_view bytes, Utf16Start* start) {
   if (bytes.starts_with("\xFF\xFE")) {
-    *order = Utf16Order::kLittleEndian;
-    return true;
+    *start = {Utf16Order::kLittleEndian, 2};
+  } else if (bytes.starts_with("\xFE\xFF")) {
+    *start = {Utf16Order::kBigEndian, 2};
+  } else if (bytes.size() >= 2 && MayStartUtf16(bytes[0]) && bytes[1] == '\0') {
+    *start = {Utf16Order::kLittleEndian, 0};
+  } else {
+    return false;
   }
-  if (bytes.starts_with("\xFE\xFF")) {
-    *order = Utf16Order::kBigEndian;
-    return true;
-  }
-  return false;
+  return true;
 }
 
 void Utf16Decoder::DecodeUnit(uint16_t unit, std::string* out) {

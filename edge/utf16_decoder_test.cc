@@ -48,15 +48,38 @@ TEST(Utf16DecoderTest, DecodesUnitsAndPairsWhereverThePiecesEnd) {
   }
 }
 
-TEST(Utf16DecoderTest, MarksAtTheStart) {
-  Utf16Order order = Utf16Order::kBigEndian;
-  EXPECT_TRUE(StartsWithUtf16Mark("\xFF\xFEx", &order));
-  EXPECT_EQ(Utf16Order::kLittleEndian, order);
-  EXPECT_TRUE(StartsWithUtf16Mark("\xFE\xFF", &order));
-  EXPECT_EQ(Utf16Order::kBigEndian, order);
-  EXPECT_FALSE(StartsWithUtf16Mark("\xFF", &order));
-  EXPECT_FALSE(StartsWithUtf16Mark("\xEF\xBB\xBF", &order));
-  EXPECT_FALSE(StartsWithUtf16Mark("x\xFF\xFE", &order));
+TEST(Utf16DecoderTest, HowATextOpensAsUtf16) {
+  using enum Utf16Order;
+  const struct {
+    std::string_view bytes;
+    bool utf16;
+    Utf16Order order;
+    size_t mark_size;
+  } kCases[] = {
+      {"\xFF\xFEx", true, kLittleEndian, 2},
+      {"\xFE\xFF", true, kBigEndian, 2},
+      // `cmd /u`: a character and a NUL, no mark.
+      {std::string_view("a\0b\0", 4), true, kLittleEndian, 0},
+      {std::string_view("\xFF\0", 2), true, kLittleEndian, 0},
+      {std::string_view("\0a", 2), false, kLittleEndian, 0},
+      {std::string_view("\0\0", 2), false, kLittleEndian, 0},
+      // A line end is no character that `dir` starts a list with.
+      {std::string_view("\n\0", 2), false, kLittleEndian, 0},
+      {std::string_view("\r\0", 2), false, kLittleEndian, 0},
+      {std::string_view("ab\0", 3), false, kLittleEndian, 0},
+      {"\xFF", false, kLittleEndian, 0},
+      {"a", false, kLittleEndian, 0},
+      {"\xEF\xBB\xBF", false, kLittleEndian, 0},
+      {"x\xFF\xFE", false, kLittleEndian, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    Utf16Start start{};
+    ASSERT_EQ(c.utf16, StartsAsUtf16(c.bytes, &start));
+    if (!c.utf16) continue;
+    EXPECT_EQ(c.order, start.order);
+    EXPECT_EQ(c.mark_size, start.mark_size);
+  }
 }
 
 }  // namespace

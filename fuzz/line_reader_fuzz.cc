@@ -30,13 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const size_t block = data[0] % 64 + 1;
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-  // A text with a UTF-16 mark is read as what it decodes to in one piece.
+  // A text that opens as UTF-16 is read as what it decodes to in one piece.
   std::string decoded(text);
-  edge::Utf16Order order;
-  if (edge::StartsWithUtf16Mark(text, &order)) {
+  edge::Utf16Start start;
+  if (edge::StartsAsUtf16(text, &start)) {
     decoded.clear();
-    edge::Utf16Decoder decoder(order);
-    decoder.Decode(text.substr(2), &decoded);
+    edge::Utf16Decoder decoder(start.order);
+    decoder.Decode(text.substr(start.mark_size), &decoded);
     decoder.Finish(&decoded);
   }
   const Lines expected = fuzz::ReferenceLines(decoded);

@@ -23,8 +23,12 @@ OsError OpenForReading(std::string_view path, File* file) {
   }
   std::string host;
   if (OsError refused = posix::CheckedHostPath(path, &host)) return refused;
-  const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  // A FIFO with no writer would hold open() until one comes; Windows opens
+  // a pipe at once and reads it as empty, as read() does a FIFO that no one
+  // writes. Reads wait again once it is open.
+  const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return posix::WindowsError(errno, host);
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   struct stat info;
   // Windows refuses to open a folder as a file.
   if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {

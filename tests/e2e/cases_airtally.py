@@ -543,3 +543,55 @@ CASES += [
         out_files={REPORT: report()},
     ),
 ]
+
+# The usage, in code page 866 as the program's other texts.
+HELP = cp866("""\
+airtally: подсчёт рекламных роликов в эфирных журналах
+  airtally СПИСОК [ПОИСК]
+СПИСОК - текстовый файл, в каждой строке путь к журналу (*.log); без него
+список читается со стандартного ввода после ответа на вопрос.
+Без ПОИСК: сколько раз вышел каждый рекламный ролик; после ENTER отчёт
+Отчёт_РЕКЛАМА.xls пишется на Рабочий стол.
+С ПОИСК: выходы и время в эфире одного ролика; после ENTER файл
+Отчёт_ИМЯ.xls пишется на Рабочий стол.
+Руководство: operators-guide-ru.txt в архиве с программой.
+""".replace("\n", "\r\n"))
+
+CASES += [
+    # Help instead of a run: no question, no list opened, nothing written.
+    Case(
+        name=f"help_{label}",
+        args=[switch, "list.txt"],
+        stdin=b"1\r\n\r\n",
+        files={"list.txt": b"day1.log\r\n", "day1.log": DAY1},
+        setup=make_desktop,
+        stdout=HELP,
+        out_files={REPORT: None},
+    )
+    for label, switch in (("slash", "/?"), ("dash", "-?"), ("h", "-h"), ("long", "--help"))
+] + [
+    # Any other first argument is a list, as before.
+    Case(name="help_switch_in_another_case_is_a_list", args=["-H"], stdin=b"1\r\n",
+         stdout=PROMPT, stderr=exception("EInOutError", "00408A3C", b"File not found."), exit=1),
+]
+
+
+def fifo_log(folder, runner) -> None:
+    make_desktop(folder, runner)
+    os.mkfifo(folder / "fifo.log")
+
+
+CASES += [
+    # A FIFO that no one writes reads as an empty log, as a pipe does on
+    # Windows, instead of holding the run before its "* " line.
+    Case(
+        name="fifo_log_without_a_writer_is_empty",
+        args=["list.txt"],
+        stdin=b"1\r\n\r\n",
+        files={"list.txt": b"fifo.log\r\nday1.log\r\n", "day1.log": DAY1},
+        setup=fifo_log,
+        stdout=PROMPT + b"* fifo.log\r\n* day1.log\r\n" + DAY1_LISTING,
+        out_files={REPORT: DAY1_REPORT},
+        runners=("native",),
+    ),
+]

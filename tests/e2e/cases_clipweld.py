@@ -505,3 +505,24 @@ CASES = [
         check=not_started(),
     ),
 ]
+
+# The usage, in code page 866 as a console shows it.
+HELP = """\
+clipweld: сценарий VirtualDub для списка видеофайлов
+  clipweld СПИСОК [ПРЕФИКС]
+СПИСОК - текстовый файл, в каждой строке путь к видеофайлу; без него
+список читается со стандартного ввода.
+Без ПРЕФИКС файлы склеиваются в один; с ПРЕФИКС каждый сохраняется заново
+как ПРЕФИКС и имя файла (ПРЕФИКС - обычно папка с \\ на конце).
+Сценарий mergevid.vcf пишется в папку программы, затем запускается
+virtualdub.exe /s mergevid.vcf из текущей папки.
+Руководство: operators-guide-ru.txt в архиве с программой.
+""".replace("\n", "\r\n").encode("cp866")
+
+# Help instead of a run: the last script stays as it was, no list is read.
+CASES += [
+    clip(f"help_{label}", args=[switch, "list.txt"],
+         files={SCRIPT: b"last script", "list.txt": b"a.avi\r\n"}, stdout=HELP,
+         out_files={SCRIPT: b"last script"})
+    for label, switch in (("slash", "/?"), ("dash", "-?"), ("h", "-h"), ("long", "--help"))
+]

@@ -1,6 +1,7 @@
 """airtally over lists as Windows machines make them: saved as "Unicode"
 (UTF-16, from a file or standard input), joined with a byte-order mark in
-the middle, written by `dir /b` in code page 866, with names whose bytes read
+the middle, written by `dir /b` in code page 866 or by `cmd /u` in UTF-16
+without a mark, with names whose bytes read
 as more than one code page, and with names Windows gives to devices."""
 from cases_airtally import (DAY1, DAY1_LISTING, DAY1_REPORT, PROMPT, REPORT, exception,
                             listing, make_desktop, report)
@@ -86,6 +87,33 @@ CASES = [
     # `dir /b > list.txt` on a Russian Windows: names in code page 866.
     two_logs("code_page_866_list", cp866("утро.log\r\nЁлка день.log\r\n"), "утро.log",
              "Ёлка день.log"),
+    # `dir /b` in 866 of names with № and Ukrainian letters, which are no
+    # Russian letters there.
+    two_logs("code_page_866_list_of_any_letters", cp866("Выпуск №5.log\r\nЇжак день.log\r\n"),
+             "Выпуск №5.log", "Їжак день.log"),
+    # `cmd /u /c dir /b /s > list.txt`: UTF-16 LE without a byte-order mark,
+    # known by the NUL after the first character (a drive letter in full
+    # paths).
+    Case(
+        name="utf16_list_without_a_mark",
+        args=["list.txt"],
+        stdin=b"1\r\n\r\n",
+        files={"list.txt": "AIR\\утро.log\r\nAIR\\день.log\r\n".encode("utf-16-le"),
+               "AIR/утро.log": DAY1, "AIR/день.log": DAY1},
+        setup=make_desktop,
+        stdout=PROMPT + cp1251("* AIR\\утро.log\r\n* AIR\\день.log\r\n") + BOTH_DAYS,
+        out_files={REPORT: BOTH_DAYS_REPORT},
+    ),
+    # An answer saved by Notepad as "UTF-8 with BOM": the mark is no part of
+    # the answer 0.
+    Case(
+        name="answer_after_a_utf8_byte_order_mark",
+        stdin="\ufeff0\r\nлоги\\день.log\r\n".encode("utf-8"),
+        files={"логи/день.log": DAY1},
+        setup=make_desktop,
+        stdout=PROMPT + cp1251("* логи\\день.log\r\n") + listing(("00:00:15 Shop", 1)),
+        out_files={REPORT: report(("Shop", "00:00:15", 1))},
+    ),
     # No reading names a file: the first stands, and the log is skipped.
     Case(
         name="no_reading_names_a_file",

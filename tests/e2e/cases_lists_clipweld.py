@@ -1,5 +1,6 @@
 """clipweld over lists as Windows machines make them: saved as "Unicode"
-(UTF-16, from a file or standard input), with a NUL in a line, joined with a
+(UTF-16, from a file or standard input, or from `cmd /u` without a mark),
+with a NUL in a line, joined with a
 byte-order mark in the middle, written by `dir /b` in code page 866, with
 names whose bytes read as more than one code page, and named like a device.
 VirtualDub's reading of each script names exactly the listed files."""
@@ -70,6 +71,11 @@ CASES = [
     # `dir /b > list.txt` on a Russian Windows: names in code page 866.
     joined("code_page_866_list", "Утро.avi\r\nночь.avi\r\n".encode("cp866"),
            ["Утро.avi", "ночь.avi"], files={"Утро.avi": b"video", "ночь.avi": b"video"}),
+    # № and Ukrainian letters, which are no Russian letters in 866.
+    joined("code_page_866_list_of_any_letters", "Выпуск №5.avi\r\nЇжак.avi\r\n".encode("cp866"),
+           ["Выпуск №5.avi", "Їжак.avi"], files={"Выпуск №5.avi": b"video", "Їжак.avi": b"video"}),
+    # `cmd /u /c dir /b > list.txt`: UTF-16 LE without a byte-order mark.
+    joined("utf16_list_without_a_mark", UNICODE_LIST.encode("utf-16-le"), UNICODE_NAMES),
     # A list named like a device ends the run as a refused name does.
     clip("list_named_like_a_device", args=["AUX.txt"],
          stdout=error_line(123, AT_OPEN_LIST), exit=123, out_files={SCRIPT: b""}),

@@ -30,7 +30,7 @@ def main() -> int:
     pane = Pane(work, "controls")
     try:
         pane.start(command)
-        pane.wait_for("question", lambda screen: "BBEgUTE" in screen)
+        pane.wait_for_input("question", lambda screen: "BBEgUTE" in screen)
         title = pane.title()
         pane.keys("1", "Enter")
         screen = pane.wait_for("ENTER prompt", lambda screen: "ENTER" in screen)

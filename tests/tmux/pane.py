@@ -12,8 +12,11 @@ WAIT_SECONDS = 15
 
 
 class Pane:
-    def __init__(self, work: Path, session: str):
+    def __init__(self, work: Path, session: str, wine_console: bool = False):
+        """`wine_console`: the program's console is Wine's, which reads the
+        terminal only once it has switched it to raw input."""
         self.session = session
+        self.wine_console = wine_console
         self.socket = work / "tmux.sock"
         self.config = work / "tmux.conf"
         # The pane stays after the program ends, so that its last screen can
@@ -47,9 +50,30 @@ class Pane:
         sys.exit(f"FAIL: no {what} within {WAIT_SECONDS} seconds; the pane shows:\n"
                  + self.tmux("capture-pane", "-p", "-t", self.session))
 
+    def ready_for_input(self) -> bool:
+        """Whether keys typed now reach the program as typed. Natively the
+        terminal's line discipline keeps them until the program reads. Wine's
+        console reads the terminal in raw input, which on a busy machine it
+        may switch to only after the prompt shows; a key typed before that
+        goes through the terminal's cooked mode, and Enter arrives as a line
+        feed (shown as ^J)."""
+        if not self.wine_console:
+            return True
+        tty = self.tmux("display-message", "-p", "-t", self.session, "#{pane_tty}").strip()
+        modes = subprocess.run(["stty", "-F", tty, "-a"], capture_output=True, text=True,
+                               timeout=WAIT_SECONDS).stdout.split()
+        return "-icanon" in modes
+
+    def wait_for_input(self, what: str, test) -> str:
+        """The screen once `test` holds for it and the program's console is
+        ready for input (ready_for_input), so that keys can be typed."""
+        return self.wait_for(what + ", ready for input",
+                             lambda screen: test(screen) and self.ready_for_input())
+
     def press_enter_to_end(self, status: Path) -> list:
         """Answers the ENTER prompt and waits until the program's exit status
         is written to `status` by the pane's command; the problems found."""
+        self.wait_for_input("console", lambda _: True)
         self.keys("Enter")
         self.wait_for("end of the program", lambda _: status.is_file() and
                       status.read_text().endswith("\n"))

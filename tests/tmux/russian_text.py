@@ -71,13 +71,13 @@ def main() -> int:
 
     # A real console (a terminal natively) shows every text as Russian.
     (work / DESKTOP / "Отчёт_Магнит.xls").unlink(missing_ok=True)
-    pane = Pane(work, "russian")
+    pane = Pane(work, "russian", wine_console=bool(options.wine_root))
     try:
         pane.start(f"cd {shlex.quote(str(work))} && env "
                    + " ".join(shlex.quote(f"{name}={value}")
                               for name, value in environment.items())
                    + " " + " ".join(map(shlex.quote, command)) + "; echo $? >status")
-        pane.wait_for("question", lambda screen: "BBEgUTE" in screen)
+        pane.wait_for_input("question", lambda screen: "BBEgUTE" in screen)
         pane.keys("1", "Enter")
         screen = pane.wait_for("ENTER prompt", lambda screen: "ENTER" in screen)
         for shown in ("* D:\\AIR\\Логи\\2022-09-01.log", "* Логи\\2022-09-02.log",

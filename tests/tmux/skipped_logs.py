@@ -72,11 +72,11 @@ def main() -> int:
         "* folder.log  (пропущен: нет доступа)",
         "Пропущено логов: 3 из 4",
     ]
-    pane = Pane(work, "skipped")
+    pane = Pane(work, "skipped", wine_console=bool(options.wine_root))
     problems = []
     try:
         pane.start(command)
-        pane.wait_for("question", lambda screen: "BBEgUTE" in screen)
+        pane.wait_for_input("question", lambda screen: "BBEgUTE" in screen)
         pane.keys("1", "Enter")
         screen = pane.wait_for("ENTER prompt", lambda screen: "ENTER" in screen)
         lines = [(text.strip(), states) for text, states in colours_by_line(screen)

@@ -47,10 +47,10 @@ def main() -> int:
     command = (f"cd {shlex.quote(str(work))} && env "
                + " ".join(shlex.quote(f"{name}={value}") for name, value in environment.items())
                + " " + " ".join(map(shlex.quote, program)) + " list.txt Shop.avi; echo $? >status")
-    pane = Pane(work, "summary")
+    pane = Pane(work, "summary", wine_console=bool(options.wine_root))
     try:
         pane.start(command)
-        pane.wait_for("question", lambda screen: "BBEgUTE" in screen)
+        pane.wait_for_input("question", lambda screen: "BBEgUTE" in screen)
         pane.keys("1", "Enter")
         screen = pane.wait_for("ENTER prompt", lambda screen: "ENTER" in screen)
         lines = [line for line in colours_by_line(screen) if line[0].strip()]
