@@ -27,8 +27,13 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 
+// The compiler takes operator new for the library's own and sees its block
+// handed to free; here both are malloc's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#pragma GCC diagnostic pop
 
 namespace airtally {
 namespace {
