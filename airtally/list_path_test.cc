@@ -41,6 +41,25 @@ TEST(ListedLogPathTest, ExistingLogDecides) {
   EXPECT_EQ("?1.log", ListedLogPath(dash_one, edge::ListCoding::kSavedBytes, only("x")));
 }
 
+// A line that names no log is passed by, and only a line that may name one
+// costs a look-up: its last byte is the same in every reading.
+TEST(ListedLogPathTest, NoLogNoLookUp) {
+  using edge::test_support::Cp1251;
+  const auto none = [](std::string_view name) {
+    ADD_FAILURE() << "looked up " << name;
+    return false;
+  };
+  for (const std::string& line : {Cp1251("Д:\\логи\\a.txt"), Cp1251("Д.log ")}) {
+    EXPECT_EQ("", ListedLogPath(line, edge::ListCoding::kSavedBytes, none)) << line;
+  }
+  // Its last byte alone does not make a log: "Ё" is two bytes in UTF-8, one
+  // in the name read.
+  EXPECT_EQ("", ListedLogPath("a.\xD0\x81g", edge::ListCoding::kSavedBytes,
+                              [](std::string_view) { return false; }));
+  EXPECT_EQ("a.\xA8lg", ListedLogPath(Cp1251("a.Ёlg"), edge::ListCoding::kSavedBytes,
+                                      [](std::string_view) { return false; }));
+}
+
 TEST(ListPathTest, IsLogPath) {
   const struct {
     const char* line;

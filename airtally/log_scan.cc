@@ -12,8 +12,6 @@
 namespace airtally {
 namespace {
 
-bool LogExists(std::string_view path) { return edge::FileExists(path, edge::PathCode::kCp1251); }
-
 // Scans one open log; its reading ends here, before the log is closed,
 // whichever way the scan leaves.
 Failure ScanOpenLog(LogScanner& scanner, edge::File& log, edge::BlockBuffer& buffer) {
@@ -33,8 +31,8 @@ Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream&
     if (at_end) return echo.EchoSkippedCount();
     std::string_view line;
     if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) return failure;
-    const std::string path = ListedLogPath(line, edge::ListCodingOf(list), LogExists);
-    if (!IsLogPath(path)) continue;
+    const std::string path = ListedLogPath(line, edge::ListCodingOf(list));
+    if (path.empty()) continue;  // no log: passed by without a word
     edge::File log;
     // Opened before its "* " line is written: on a console that line tells
     // whether the log could be read.

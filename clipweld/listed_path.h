@@ -14,9 +14,9 @@ namespace clipweld {
 // rest of the line as script), cleaned of a byte-order mark and of quotes
 // (edge::CleanListLine), and read by the list-line rule of edge::ListedName
 // in UTF-8: of the ways its bytes can be read, the one that names an
-// existing file by `exists`, else the first. Pure.
+// existing file, else the first. `exists` stands in for FileExists in tests.
 std::string ListedPath(std::string_view line, edge::ListCoding coding,
-                       const edge::NamesExistingFile& exists);
+                       const edge::NamesExistingFile& exists = {});
 
 // Argument 2, which arrives in Windows-1251, as the script names it: without
 // double quotes, in UTF-8. Pure.

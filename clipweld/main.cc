@@ -21,8 +21,6 @@
 namespace clipweld {
 namespace {
 
-bool FileExists(std::string_view path) { return edge::FileExists(path, edge::PathCode::kUtf8); }
-
 // Writes one script entry per list line. The end of the list is tested only
 // after each entry, so an empty list still gives one entry, an empty path.
 Failure WriteEntries(edge::LineReader& list, edge::OutputStream& script,
@@ -31,7 +29,7 @@ Failure WriteEntries(edge::LineReader& list, edge::OutputStream& script,
   do {
     std::string_view line;
     if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) return failure;
-    const std::string path = ListedPath(line, edge::ListCodingOf(list), FileExists);
+    const std::string path = ListedPath(line, edge::ListCodingOf(list));
     if (Failure failure = WriteSourceLine(script, console, EscapeScriptPath(path), state)) {
       return failure;
     }

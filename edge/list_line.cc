@@ -45,8 +45,11 @@ std::string CleanListLine(std::string_view line) {
 }
 
 std::string ListedName(std::string_view line, ListCoding coding, PathCode code,
-                       const NamesExistingFile& exists) {
+                       const NamesExistingFile& names_existing_file) {
   if (coding == ListCoding::kDecodedUtf16 || IsAscii(line)) return FromUtf8(line, code);
+  const auto exists = [&](std::string_view name) {
+    return names_existing_file ? names_existing_file(name) : FileExists(name, code);
+  };
   const bool utf8 = IsUtf8(line);
   std::string first = utf8 ? FromUtf8(line, code) : FromCp1251(line, code);
   if (exists(first)) return first;

@@ -31,7 +31,7 @@ inline ListCoding ListCodingOf(const LineReader& list) {
 }
 
 // Whether a name, in the code the program names files in, names an
-// existing file (FileExists in the program, a fake in tests).
+// existing file: a stand-in for FileExists, in tests.
 using NamesExistingFile = std::function<bool(std::string_view name)>;
 
 // The name a cleaned list line stands for, in `code`. A line of saved bytes
@@ -41,8 +41,8 @@ using NamesExistingFile = std::function<bool(std::string_view name)>;
 // reading that names an existing file wins; when none does, the first
 // reading stands. A line with one reading (ASCII only, a decoded UTF-16
 // line) costs no look-up. A character the code lacks becomes '?', which
-// names no file.
+// names no file. FileExists tells which names exist, or `exists` in tests.
 std::string ListedName(std::string_view line, ListCoding coding, PathCode code,
-                       const NamesExistingFile& exists);
+                       const NamesExistingFile& exists = {});
 
 }  // namespace edge
