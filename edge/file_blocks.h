@@ -32,8 +32,11 @@ class BlockSource {
 // as a large heap block starts, took about 1.5 times as long).
 class BlockBuffer {
  public:
-  // Larger blocks leave the processor's cache between the copy and the scan.
-  static constexpr size_t kBlockSize = 128 * 1024;
+  // Of 64, 128, 256 and 512 KiB, 256 read a gigabyte of logs fastest here
+  // (a take line in 7: 315 ms against 324 ms with 128 KiB; a take line in
+  // 50: 103 ms against 116 ms); smaller blocks cost more reads, larger
+  // ones leave the processor's cache between the copy and the scan.
+  static constexpr size_t kBlockSize = 256 * 1024;
 
   explicit BlockBuffer(size_t size = kBlockSize);
   BlockBuffer(const BlockBuffer&) = delete;
