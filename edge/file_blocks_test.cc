@@ -5,6 +5,7 @@
 #include <string>
 
 #include "edge/testing/byte_files.h"
+#include "edge/testing/pipe.h"
 #include "edge/testing/temp_dir.h"
 
 namespace edge {
@@ -81,6 +82,23 @@ TEST(FileBlocksTest, ReadAgainByPositionLeavesTheBlocksInOrder) {
     EXPECT_EQ(bytes.substr(offset, 5000), again);  // fewer bytes near the end
   }
   EXPECT_EQ(bytes, all);
+}
+
+// A log read from a pipe: the blocks come in order, and a read again by
+// position fails as on any device, which the scan reports as a failed read.
+TEST(FileBlocksTest, ReadAgainOnAPipeFailsAsOnADevice) {
+  BlockBuffer buffer(16);
+  File pipe = test_support::PipeHolding("abc\n");
+  FileBlocks blocks(pipe, buffer);
+  std::string_view block;
+  ASSERT_EQ(kOk, blocks.NextBlock(&block));
+  EXPECT_EQ("abc\n", block);
+  char again[4];
+  size_t count = 0;
+  EXPECT_EQ(kErrorSeekOnDevice, blocks.ReadAgain(0, again, sizeof again, &count));
+  EXPECT_EQ(0u, count);
+  ASSERT_EQ(kOk, blocks.NextBlock(&block));
+  EXPECT_TRUE(block.empty());
 }
 
 }  // namespace
