@@ -7,6 +7,10 @@ import subprocess
 import sys
 import time
 from pathlib import Path
+from typing import Callable, NamedTuple
+
+sys.path.insert(0, str(Path(__file__).parent.parent / "e2e"))
+import wine  # noqa: E402
 
 WAIT_SECONDS = 15
 
@@ -96,6 +100,30 @@ def program_options(locales: list) -> argparse.Namespace:
     parser.add_argument("--locale", default=locales[0], help="Wine's locale")
     parser.add_argument("--launcher", type=Path, help="the test launcher rawlaunch.exe, for Wine")
     return parser.parse_args()
+
+
+class ProgramRun(NamedTuple):
+    """How a test starts the program it was given."""
+    program: list  # the command's start
+    environment: dict
+    # Records the Desktop folder under Wine, just before the report is
+    # saved: shortly after a program starts in a console, Wine puts its own
+    # default there. Natively the user-dirs file of desktop_work_folder
+    # names it, and this does nothing.
+    record_desktop: Callable[[], None]
+
+
+def program_run(options: argparse.Namespace, work: Path) -> ProgramRun:
+    """The program of `options` run in `work` (made by desktop_work_folder):
+    natively, or the .exe under Wine in the prefix and locale of `options`."""
+    exe = str(options.exe.resolve())
+    if not options.wine_root:
+        return ProgramRun([exe], {"HOME": str(work), "XDG_CONFIG_HOME": str(work / "config")},
+                          lambda: None)
+    prefix = wine.WinePrefix(options.wine_root, options.locale)
+    prefix.prepare()
+    return ProgramRun(["wine", exe], prefix.environment(), lambda: wine.set_desktop_record(
+        prefix, wine.windows_path(work / "Desktop")))
 
 
 def desktop_work_folder(work: Path, desktop: str = "Desktop") -> Path:

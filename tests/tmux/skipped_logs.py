@@ -21,7 +21,7 @@ import sys
 from pathlib import Path
 
 from colours import bright, colours_by_line
-from pane import Pane, desktop_work_folder, program_options, report
+from pane import Pane, desktop_work_folder, program_options, program_run, report
 
 sys.path.insert(0, str(Path(__file__).parent.parent / "e2e"))
 import wine  # noqa: E402
@@ -38,24 +38,15 @@ def main() -> int:
     (work / "shop.log").write_bytes(TAKE.encode("cp1251"))
     (work / "day.log").write_bytes(TAKE.encode("cp1251"))
     (work / "folder.log").mkdir()
+    program, environment, record_desktop = program_run(options, work)
     if options.wine_root:
-        prefix = wine.WinePrefix(options.wine_root, options.locale)
-        prefix.prepare()
-
-        # Set once the program waits for ENTER: shortly after a program
-        # starts in a console, Wine puts its own default there.
-        def record_desktop():
-            wine.set_desktop_record(prefix, wine.windows_path(work / "Desktop"))
+        # The launcher holds day.log open for writing while the program runs.
         (work / "command-line").write_bytes(b"airtally list.txt")
-        environment = prefix.environment()
         program = ["wine", str(options.launcher.resolve()),
                    wine.windows_path(options.exe.resolve()), "command-line", "day.log"]
         day_reason = "занят другой программой"
     else:
-        def record_desktop():
-            pass  # the user-dirs file
-        environment = {"HOME": str(work), "XDG_CONFIG_HOME": str(work / "config")}
-        program = [str(options.exe.resolve()), "list.txt"]
+        program = [*program, "list.txt"]
         (work / "day.log").chmod(0)
         if os.geteuid() == 0:
             program = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",

@@ -17,7 +17,7 @@ import sys
 from pathlib import Path
 
 from colours import bright, colours_by_line
-from pane import Pane, desktop_work_folder, program_options, report
+from pane import Pane, desktop_work_folder, program_options, program_run, report
 
 sys.path.insert(0, str(Path(__file__).parent.parent / "e2e"))
 import wine  # noqa: E402
@@ -29,21 +29,7 @@ def main() -> int:
     (work / "shop.log").write_bytes(
         b"10:00:00.040 Script take: Ch1 movie 00:00:10 D:\\ADS\\Shop.avi\r\n"
         b"10:05:00.040 Script take: Ch1 movie 00:00:15 D:\\ADS\\Shop.avi\r\n")
-    if options.wine_root:
-        prefix = wine.WinePrefix(options.wine_root, options.locale)
-        prefix.prepare()
-        # Set once the program waits for the last ENTER, just before it
-        # reads it: shortly after a program starts in a console, Wine puts
-        # its own default there.
-        def record_desktop():
-            wine.set_desktop_record(prefix, wine.windows_path(work / "Desktop"))
-        environment = prefix.environment()
-        program = ["wine", str(options.exe.resolve())]
-    else:
-        def record_desktop():
-            pass  # the user-dirs file above
-        environment = {"HOME": str(work), "XDG_CONFIG_HOME": str(work / "config")}
-        program = [str(options.exe.resolve())]
+    program, environment, record_desktop = program_run(options, work)
     command = (f"cd {shlex.quote(str(work))} && env "
                + " ".join(shlex.quote(f"{name}={value}") for name, value in environment.items())
                + " " + " ".join(map(shlex.quote, program)) + " list.txt Shop.avi; echo $? >status")

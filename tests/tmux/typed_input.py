@@ -17,7 +17,7 @@ import shlex
 import sys
 from pathlib import Path
 
-from pane import Pane, desktop_work_folder, program_options, report
+from pane import Pane, desktop_work_folder, program_options, program_run, report
 
 sys.path.insert(0, str(Path(__file__).parent.parent / "e2e"))
 import wine  # noqa: E402
@@ -32,23 +32,11 @@ def main() -> int:
     (work / "day1.log").write_bytes(
         b"10:00:00.040 Script take: Ch1 movie 00:00:15 D:\\AIR\\_\xd0\xc5\xca\xcb\xc0\xcc\xc0"
         b"\\Shop.avi\r\n")
-    if options.wine_root:
-        prefix = wine.WinePrefix(options.wine_root, options.locale)
-        prefix.prepare()
-
-        # Set just before the report is saved: shortly after a program
-        # starts in a console, Wine puts its own default there.
-        def record_desktop():
-            wine.set_desktop_record(prefix, wine.windows_path(work / "Desktop"))
-        environment = prefix.environment()
-        program = ["wine", str(options.exe.resolve())]
-        before, end_keys = "stty susp undef && ", ["C-z", "Enter"]
-    else:
-        def record_desktop():
-            pass  # the user-dirs file
-        environment = {"HOME": str(work), "XDG_CONFIG_HOME": str(work / "config")}
-        program = [str(options.exe.resolve())]
-        before, end_keys = "", ["C-d"]
+    program, environment, record_desktop = program_run(options, work)
+    # Wine's console takes Ctrl+D for a character; Ctrl+Z and ENTER end its
+    # input once the terminal no longer stops the program on Ctrl+Z.
+    before, end_keys = ("stty susp undef && ", ["C-z", "Enter"]) if options.wine_root else (
+        "", ["C-d"])
     status = work / "status"
 
     def start(session: str, arguments: list) -> Pane:
