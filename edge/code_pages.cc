@@ -72,13 +72,16 @@ constexpr std::array<char, 128> Recoding(const std::array<uint16_t, 128>& from,
 constexpr std::array<char, 128> kCp1251ToCp866 = Recoding(kCp1251Upper, kCp866Upper);
 constexpr std::array<char, 128> kCp866ToCp1251 = Recoding(kCp866Upper, kCp1251Upper);
 
-// `text` with each byte from 0x80 on replaced by `table`.
+// `byte` by `table` from 0x80 on; ASCII stays.
+char RecodedByte(char byte, const std::array<char, 128>& table) {
+  const auto value = static_cast<unsigned char>(byte);
+  return value >= 0x80 ? table[value - 0x80] : byte;
+}
+
+// `text` with each byte recoded by `table`.
 std::string Recode(std::string_view text, const std::array<char, 128>& table) {
   std::string out(text);
-  for (char& c : out) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80) c = table[byte - 0x80];
-  }
+  for (char& c : out) c = RecodedByte(c, table);
   return out;
 }
 
@@ -160,10 +163,7 @@ std::string Cp1251ToCp866(std::string_view text) { return Recode(text, kCp1251To
 
 std::string Cp866ToCp1251(std::string_view text) { return Recode(text, kCp866ToCp1251); }
 
-char Cp1251ByteToCp866(char byte) {
-  const auto value = static_cast<unsigned char>(byte);
-  return value >= 0x80 ? kCp1251ToCp866[value - 0x80] : byte;
-}
+char Cp1251ByteToCp866(char byte) { return RecodedByte(byte, kCp1251ToCp866); }
 
 void AppendUtf8(uint32_t code_point, std::string* out) {
   if (code_point < 0x80) {
