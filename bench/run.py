@@ -409,7 +409,8 @@ class Bench:
         and with both processors busy with two busy loops at the same
         priority: wall time over a gigabyte and over 10,000 small logs, there
         also under Wine, and processor time over the gigabyte (targets 1.0 and
-        1.15); the results of each pair's first runs compared byte for byte.
+        1.15); before each case's pairs, one run on each side compared byte
+        for byte (same_results).
         Then against cat: advertising mode over a take line in 7 (target 2.4)
         and logs without a line end (target 2.0)."""
         warm(big, small, seventh)
@@ -459,10 +460,10 @@ class Bench:
         env = self.wine_env if wine_run else self.env
         if wine_run:
             prepare_wine(self.wine, self.folder)
+        report = self.folder / "desktop" / "Отчёт_РЕКЛАМА.xls"
         results = []
         for command in (first, second):
             subprocess.run(["sh", "-c", command], cwd=out, env=env, check=True)
-            report = self.folder / "desktop" / "Отчёт_РЕКЛАМА.xls"
             results.append(((out / "airtally.out").read_bytes(), report.read_bytes()))
         if results[0] != results[1]:
             raise SystemExit(f"{label}: the results differ on one processor")
