@@ -1,9 +1,21 @@
 // Script path escaping: separators doubled, Russian letters as hex escapes.
 #include "clipweld/escape_script_path.h"
 
-namespace clipweld {
+#include <array>
 
-const std::array<LetterEscape, 33> LetterEscapes = {{
+namespace clipweld {
+namespace {
+
+// One letter of the Russian alphabet: the UTF-8 bytes of its capital and of
+// its small form, and the escape text written for either.
+struct LetterEscape {
+  std::string_view capital;
+  std::string_view small;
+  std::string_view escape;
+};
+
+// The 33 letters in alphabet order.
+constexpr std::array<LetterEscape, 33> kLetterEscapes = {{
     {"\xD0\x90", "\xD0\xB0", "\\xd0\\xb0"},  // А а
     {"\xD0\x91", "\xD0\xB1", "\\xd0\\xb1"},  // Б б
     {"\xD0\x92", "\xD0\xB2", "\\xd0\\xb2"},  // В в
@@ -39,13 +51,11 @@ const std::array<LetterEscape, 33> LetterEscapes = {{
     {"\xD0\xAF", "\xD1\x8F", "\\xd1\\x8f"},  // Я я
 }};
 
-namespace {
-
 // The escape text of the letter whose UTF-8 pair starts `rest`, or empty.
 std::string_view LetterEscapeAt(std::string_view rest) {
   if (rest.size() < 2) return {};
   const std::string_view pair = rest.substr(0, 2);
-  for (const LetterEscape& letter : LetterEscapes) {
+  for (const LetterEscape& letter : kLetterEscapes) {
     if (pair == letter.capital || pair == letter.small) return letter.escape;
   }
   return {};

@@ -4,16 +4,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "clipweld/escape_script_path.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
 
+// The Russian alphabet in UTF-8, two bytes a letter, capitals and small
+// letters in the same order.
+constexpr std::string_view kCapitals = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+constexpr std::string_view kSmalls = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+
 // The small form of the letter whose UTF-8 bytes start `text`, if any.
 std::optional<std::string_view> LetterAt(std::string_view text) {
-  for (const auto& letter : clipweld::LetterEscapes) {
-    if (text.starts_with(letter.capital) || text.starts_with(letter.small)) return letter.small;
+  for (size_t i = 0; i < kCapitals.size(); i += 2) {
+    const std::string_view small = kSmalls.substr(i, 2);
+    if (text.starts_with(kCapitals.substr(i, 2)) || text.starts_with(small)) return small;
   }
   return std::nullopt;
 }
