@@ -66,12 +66,12 @@ Failure WriteClipSummary(std::string_view desktop, std::string_view name,
 Failure RunAirtimeSummary(const RunState& state, Console& console) {
   const SearchTotals& totals = state.search_totals;
   if (Failure failure =
-          PrintAirtimeSummary(state.search.folded(), totals, console.output, console.input)) {
+          PrintAirtimeSummary(state.search_text.folded(), totals, console.output, console.input)) {
     return failure;
   }
   // The name keeps the log's own letters: it is echoed in code page 1251,
   // as is the Desktop folder.
-  const std::string name = SummaryName(state.search.folded(), totals.matched_text);
+  const std::string name = SummaryName(state.search_text.folded(), totals.matched_text);
   if (Failure failure = InOutFailure(console.output.WriteLine(name, edge::CodePage::kCp1251),
                                      kPlaceSummaryEcho)) {
     return failure;

@@ -29,16 +29,12 @@ struct SearchTotals {
 struct RunState {
   CountingMode counting_mode = CountingMode::All;
   bool in_announcer_block = false;
-  std::string search_text;  // empty in advertising mode
-  FoldedSearch search;      // search_text folded, once for the run
+  FoldedSearch search_text;  // folded once for the run; empty in advertising mode
   ClipTally clip_tally;
   SearchTotals search_totals;
 
-  bool search_mode() const { return !search_text.empty(); }
-  void SetSearchText(std::string_view text) {
-    search_text = text;
-    search = FoldedSearch(text);
-  }
+  bool search_mode() const { return !search_text.folded().empty(); }
+  void SetSearchText(std::string_view text) { search_text = FoldedSearch(text); }
 };
 
 }  // namespace airtally

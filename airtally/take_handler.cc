@@ -106,7 +106,7 @@ Failure TakeHandler::HandleTakeLine(std::string_view line) {
   // Search mode never reads the announcer block, so its markers are not
   // looked for there.
   if (state_->search_mode()) {
-    return CountSearchedTake(line, state_->search, state_->search_totals, *console_);
+    return CountSearchedTake(line, state_->search_text, state_->search_totals, *console_);
   }
   const TakeParts parts = FindTakeParts(line);
   UpdateAnnouncerBlock(parts.markers, &state_->in_announcer_block);
