@@ -1,4 +1,4 @@
-// The scan of logs for take lines, a block at a time.
+// The scan of one log for take lines, a block at a time.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 // The flow over the list and its logs.
-#include "airtally/log_scan.h"
+#include "airtally/scan_log_list.h"
 
 #include <string>
 
@@ -10,16 +10,6 @@
 #include "edge/list_line.h"
 
 namespace airtally {
-namespace {
-
-// Scans one open log; its reading ends here, before the log is closed,
-// whichever way the scan leaves.
-Failure ScanOpenLog(LogScanner& scanner, edge::File& log, edge::BlockBuffer& buffer) {
-  edge::FileBlocks blocks(log, buffer);
-  return scanner.Scan(blocks);
-}
-
-}  // namespace
 
 Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream& console) {
   LogScanner scanner(state, console);
@@ -39,7 +29,8 @@ Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream&
     const edge::OsError opened = edge::OpenForReading(path, &log);
     if (Failure failure = echo.Echo(path, opened)) return failure;
     if (opened != edge::kOk) continue;
-    if (Failure failure = ScanOpenLog(scanner, log, buffer)) return failure;
+    edge::FileBlocks blocks(log, buffer);
+    if (Failure failure = scanner.Scan(blocks)) return failure;
     if (Failure failure = InOutFailure(edge::CloseFile(log), kPlaceCloseLog)) return failure;
   }
 }

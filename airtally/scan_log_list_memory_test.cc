@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "airtally/log_scan.h"
+#include "airtally/scan_log_list.h"
 #include "edge/testing/byte_files.h"
 #include "edge/testing/temp_dir.h"
 
@@ -51,7 +51,7 @@ std::string ManyClips() {
 
 // Whichever allocation fails, the scan leaves with the failure and the log
 // is closed: Windows removes no file that is still open.
-TEST(LogScanMemoryTest, AFailedAllocationLeavesNoLogOpen) {
+TEST(ScanLogListMemoryTest, AFailedAllocationLeavesNoLogOpen) {
   edge::test_support::TempDir dir;
   const std::string log = ManyClips();
   int failed_inside_the_log = 0;

@@ -1,4 +1,5 @@
-#include "airtally/log_scan.h"
+// Tests of the scan of a list of logs.
+#include "airtally/scan_log_list.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 namespace airtally {
 namespace {
 
-class ScanTest : public ::testing::Test {
+class ScanLogListTest : public ::testing::Test {
  protected:
   // Scans the list `list` of the folder's logs; returns the console text.
   std::string Scan(std::string_view list, RunState& state, Failure* failure = nullptr) {
@@ -28,7 +29,7 @@ class ScanTest : public ::testing::Test {
   edge::test_support::TempDir dir_;
 };
 
-TEST_F(ScanTest, EchoesLogPathsCountsTakesAndSkipsMissingLogs) {
+TEST_F(ScanLogListTest, EchoesLogPathsCountsTakesAndSkipsMissingLogs) {
   const std::string a =
       Log("a.log",
           "06:00 Device ok\r\n"
@@ -42,7 +43,7 @@ TEST_F(ScanTest, EchoesLogPathsCountsTakesAndSkipsMissingLogs) {
   EXPECT_EQ(2, state.clip_tally.count(0));  // the same log listed twice counts twice
 }
 
-TEST_F(ScanTest, AnnouncerBlockRunsOnIntoTheNextLog) {
+TEST_F(ScanLogListTest, AnnouncerBlockRunsOnIntoTheNextLog) {
   const std::string first =
       Log("1.log", "21:00 Script take: 1 movie D:\\_\xE4\xE8\xEA\xF2\xEE\xF0\\a.avi\n");
   const std::string second =
@@ -53,7 +54,7 @@ TEST_F(ScanTest, AnnouncerBlockRunsOnIntoTheNextLog) {
   EXPECT_EQ(0u, state.clip_tally.size());  // in a block, and the line begins with "0"
 }
 
-TEST_F(ScanTest, InputEndedByAMarkDoesNotEndTheNextLog) {
+TEST_F(ScanLogListTest, InputEndedByAMarkDoesNotEndTheNextLog) {
   const std::string take = "1 Script take: 1 movie \\_\xD0\xC5\xCA\xCB\xC0\xCC\xC0\\A.avi\r\n";
   const std::string ended = Log("x.log", "\x1A" + take);
   const std::string whole = Log("y.log", take);
@@ -63,7 +64,7 @@ TEST_F(ScanTest, InputEndedByAMarkDoesNotEndTheNextLog) {
   EXPECT_EQ(1, state.clip_tally.count(0));
 }
 
-TEST_F(ScanTest, SearchEchoPrecedesTheConversionFailure) {
+TEST_F(ScanLogListTest, SearchEchoPrecedesTheConversionFailure) {
   const std::string log = Log("s.log",
                               "1 Script take: 1 movie 00:00:10 Shop.avi\n"
                               "1 Script take: 1 movie 00:0x:1z Shop.avi\n"
