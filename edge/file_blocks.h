@@ -54,8 +54,7 @@ class BlockBuffer {
 // Reads one open file front to back into `buffer`, a read of the system per
 // block, on the caller's thread: a thread reading ahead saved a fifth of the
 // time on a quiet machine and cost up to twice the time on a busy one or
-// over many small logs. Made for one file and declared after it, so that its
-// scope ends before the file is closed, whichever way the scan leaves.
+// over many small logs.
 class FileBlocks final : public BlockSource {
  public:
   // `file`, open at its start, and `buffer` must outlive this object.

@@ -99,9 +99,8 @@ OsError ReadFromFile(File& file, char* buffer, size_t capacity, size_t* count);
 
 // Reads up to `capacity` bytes at `offset` bytes from the start of a file;
 // `*count` is 0 at the end of the file. The read position that ReadFromFile
-// goes on from is where it was before, though on Windows it moves while the
-// read lasts: no other read of the file may run meanwhile. Fails with
-// kErrorSeekOnDevice on a pipe, a console or a device, which have no offsets.
+// goes on from is where it was before. Fails with kErrorSeekOnDevice on a
+// pipe, a console or a device, which have no offsets.
 OsError ReadFromFileAt(File& file, uint64_t offset, char* buffer, size_t capacity, size_t* count);
 
 // Writes all bytes or fails. A console (a terminal on POSIX) shows them as
