@@ -147,6 +147,14 @@ TEST(TakeHandlerTest, Search) {
        "ЁЛКА",
        "00:00:00"},
       {"SHOP", {"1 Script take: 1 movie D:\\shop.avi"}, "", 0, 0, "", "00:00:00"},
+      // One letter is search text enough.
+      {"x",
+       {"1 Script take: 1 movie D:\\x.avi"},
+       "1 Script take: 1 movie D:\\x.avi\r\n",
+       1,
+       0,
+       "x",
+       "00:00:00"},
       // A take without a duration counts but adds no time.
       {"Shop",
        {"1 Script take: 1 movie 00:00:20 D:\\Shop.avi", "1 Script take: 1 movie D:\\Shop.avi"},
