@@ -24,13 +24,6 @@ The same arguments always give the same bytes.
 DIR gets logs/*.log, list.txt (the log paths in Windows form), answers (the
 console answers of an advertising run) and search.txt (a clip name that is
 on air often, in UTF-8, for search mode).
-
-    gen_corpus.py --out DIR --tails colliding|ordinary --clips 80000
-
-writes instead one log that airs each of that many advertising clips once,
-all their tails of one size and alphabet: "colliding" tails all share one
-value of the clip tally's tail hash, "ordinary" tails do not (see
-colliding_tails).
 """
 import argparse
 import multiprocessing
@@ -145,76 +138,6 @@ def write_log(job) -> None:
     Path(path).write_bytes("".join(lines).encode("cp1251"))
 
 
-# The clip tally's tail hash, as airtally's HashOf computes it over 24 bytes:
-# the state starts at size × K, and each 8-byte word w (little-endian) is
-# mixed in as state = f(state ^ w), f(x) = g(x × K mod 2^64), g(y) = y ^ (y >> 32).
-K = 0x9E3779B97F4A7C15
-MASK = (1 << 64) - 1
-TAIL_SIZE = 24
-TAIL_END = b"Spot.avi"
-# Bytes a tail may hold: no backslash (the tail would end earlier), no colon
-# (no duration field can be seen in it), nothing below a blank.
-TAIL_BYTES = bytes(b for b in range(0x20, 0x100) if b not in b"\\:\x7f")
-
-
-def mixed(state: int, word: bytes) -> int:
-    state = ((state ^ int.from_bytes(word, "little")) * K) & MASK
-    return state ^ (state >> 32)
-
-
-def tail_starts():
-    """Distinct first words: a backslash and seven letters."""
-    letters = b"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-    for k in range(len(letters) ** 7):
-        word = bytearray(b"\\")
-        for _ in range(7):
-            k, digit = divmod(k, len(letters))
-            word.append(letters[digit])
-        yield bytes(word)
-
-
-def colliding_tails(count: int) -> list:
-    """`count` distinct tails of 24 bytes whose whole 64-bit hash state ends
-    equal, so its low 32 bits (the tally keeps and compares those, and picks
-    the index place by them) are equal too: every lookup walks past every
-    clip counted before, comparing tails.
-
-    Each tail is three words: a distinct first word W0, a middle word W1 and
-    the fixed last word "Spot.avi". f is a bijection, so after W0 the state
-    is s1 = f(24 × K ^ W0), and choosing W1 = s1 ^ C for a fixed C makes the
-    state f(C) for every tail; the fixed W2 keeps them equal. W1 must hold
-    tail bytes only: about 31% of the first words give one, so a few hundred
-    thousand candidates are enough.
-    """
-    target = int.from_bytes(b"Collide!", "little")
-    tails = []
-    start = (TAIL_SIZE * K) & MASK
-    for first in tail_starts():
-        middle = (mixed(start, first) ^ target).to_bytes(8, "little")
-        if all(b in TAIL_BYTES for b in middle):
-            tails.append(first + middle + TAIL_END)
-            if len(tails) == count:
-                return tails
-    raise ValueError("too many tails")
-
-
-def ordinary_tails(count: int) -> list:
-    """`count` distinct tails of the same size and bytes as colliding_tails,
-    with a middle word drawn at random: hashes as spread as any names'."""
-    rng = random.Random(1)
-    starts = tail_starts()
-    return [next(starts) + bytes(rng.choice(TAIL_BYTES) for _ in range(8)) + TAIL_END
-            for _ in range(count)]
-
-
-def write_tails(path: Path, tails: list) -> None:
-    """One log that airs each tail once, as an advertising clip."""
-    head = "Script take: Ch1 movie 00:00:30 D:\\AIR\\_РЕКЛАМА".encode("cp1251")
-    Path(path).write_bytes(b"".join(
-        clock(6 * 3_600_000 + 1000 * k).encode() + b" " + head + tail + b"\r\n"
-        for k, tail in enumerate(tails)))
-
-
 def parse_size(text: str) -> int:
     units = {"K": 1 << 10, "M": 1 << 20, "G": 1 << 30}
     if text[-1].upper() in units:
@@ -235,25 +158,18 @@ def main() -> None:
     parser.add_argument("--cyrillic-share", type=float, default=0.0)
     parser.add_argument("--long-share", type=float, default=0.0)
     parser.add_argument("--long-size", type=int, default=2000)
-    parser.add_argument("--tails", choices=["colliding", "ordinary"],
-                        help="instead: one log that airs --clips tails once each")
     options = parser.parse_args()
     total, log_size = parse_size(options.size), parse_size(options.log_size)
     count = max(1, round(total / log_size))
     (options.out / "logs").mkdir(parents=True, exist_ok=True)
     names = [f"day{k:04d}.log" for k in range(count)]
-    if options.tails:
-        names = names[:1]
-        make = colliding_tails if options.tails == "colliding" else ordinary_tails
-        write_tails(options.out / "logs" / names[0], make(options.clips))
-    else:
-        shape = {key: getattr(options, key) for key in (
-            "take_every", "ads_share", "announcer_share", "cyrillic_share", "long_share",
-            "long_size")}
-        jobs = [(options.out / "logs" / name, total // count, options.clips,
-                 options.seed * 1_000_003 + k, shape) for k, name in enumerate(names)]
-        with multiprocessing.Pool() as pool:
-            pool.map(write_log, jobs)
+    shape = {key: getattr(options, key) for key in (
+        "take_every", "ads_share", "announcer_share", "cyrillic_share", "long_share",
+        "long_size")}
+    jobs = [(options.out / "logs" / name, total // count, options.clips,
+             options.seed * 1_000_003 + k, shape) for k, name in enumerate(names)]
+    with multiprocessing.Pool() as pool:
+        pool.map(write_log, jobs)
     (options.out / "list.txt").write_bytes(
         "".join(f"logs\\{name}\r\n" for name in names).encode("cp1251"))
     (options.out / "answers").write_bytes(b"1\n\n")

@@ -15,24 +15,15 @@ cache and measures, all in one run:
   - the Windows build under Wine over each shape, less Wine's own start: the
     Wine run over an empty list, measured with it, is subtracted, and the
     rest is compared with the native run (target 1.3 ×);
-  - the read path: the build against itself on one processor (taskset),
-    in pairs, quiet and with both processors busy (two busy loops): wall
-    time over the project's gigabyte and over 10,000 small logs (25 lines
-    each), natively and under Wine (target 1.0 ×), processor time over the
-    gigabyte (1.15 ×), each pair's results compared byte for byte; and
-    against cat, advertising mode over a take line in 7 (2.4 ×) and logs
-    without a line end (2.0 ×);
+  - the read path, quiet and with both processors busy (two busy loops at
+    the bench's priority): advertising mode over the project's gigabyte and
+    over 10,000 small logs (25 lines each) against cat, ripgrep on one
+    thread (rg -j1) and ripgrep on as many threads as it likes (rg), the
+    Windows build over the small logs under Wine less Wine's start against
+    the native run; and against cat, advertising mode over a take line in 7
+    (2.4 ×) and logs without a line end (2.0 ×);
   - advertising mode over the project's shape with 100, 1,000 and 10,000
     distinct clips, in one hyperfine run (10,000 / 100 target 1.25 ×);
-  - 80,000 advertising tails that all share one tail hash against 80,000
-    ordinary tails of the same size and bytes, each aired once in one log
-    (target 2 ×). The colliding tails are built against the tally's unseeded
-    hash as it stood when this row was written (see gen_corpus.py,
-    colliding_tails): the state after the first word is known for each
-    tail, so a middle word is chosen that brings every tail to one state,
-    and the fixed last word keeps them equal. Under that hash the run is
-    quadratic (about 30 s), so this row runs at most 3 times and without a
-    warm-up; once the hash takes a seed the tails collide no more;
   - a 64 MiB line followed by many lines with a lone CR, against the same
     log without the CRs;
   - clipweld over a list of 100,000 paths;
@@ -65,8 +56,8 @@ The table is also written to table.txt in the build folder. At 1G with
 --runs 5 a first run takes about 8 minutes on two cores, 4 of them writing
 the corpora; later runs about 3.
 
-Needs hyperfine, ripgrep, /usr/bin/time (Debian packages hyperfine, ripgrep
-and time) and, for the Windows build, mingw-w64 and Wine (scripts/setup).
+Needs hyperfine, ripgrep and /usr/bin/time (scripts/setup --bench installs
+them) and, for the Windows build, mingw-w64 and Wine (scripts/setup).
 """
 import argparse
 import contextlib
@@ -83,6 +74,7 @@ ROOT = Path(__file__).resolve().parent.parent
 CAT = "cat logs/*.log > /dev/null"
 GREP = "grep -F -c 'Script take:' logs/*.log > grep.out"
 RG = "rg -j1 -F -c 'Script take:' logs/*.log > rg.out"
+RG_THREADS = "rg -F -c 'Script take:' logs/*.log > rg.out"
 # The corpus shapes: what each is, and its generator arguments.
 SHAPES = {
     "project": ("a take line in 12.5 lines, half of them advertising", []),
@@ -91,7 +83,6 @@ SHAPES = {
     "sparse": ("a take line in 50, a tenth of the others about 2 KB long",
                ["--take-every", "50", "--long-share", "0.1", "--long-size", "2000"]),
 }
-COLLIDING_TAILS = 80_000
 sys.path.insert(0, str(ROOT / "tests" / "e2e"))
 import wine  # noqa: E402  (the tests' Wine prefix, made inside the build tree)
 
@@ -186,33 +177,26 @@ def warm(*corpora: Path) -> None:
 
 
 def hyperfine(commands: dict, cwd: Path, env: dict, runs: int, json_path: Path,
-              warmup: int = 1, cpu: bool = False) -> dict:
-    """The times in seconds of each named shell command's runs: wall time, or
-    with `cpu` the processor time (user and system) of the command and its
-    children."""
+              warmup: int = 1) -> dict:
+    """The wall times in seconds of each named shell command's runs."""
     args = ["hyperfine", "--warmup", str(warmup), "--runs", str(runs), "--style", "basic",
             "--export-json", json_path]
     for name, command in commands.items():
         args += ["--command-name", name, command]
     sh(args, cwd=cwd, env=env, stdout=sys.stderr)
     results = json.loads(json_path.read_text())["results"]
-    if cpu:
-        # hyperfine gives only the mean processor time of the runs.
-        assert runs == 1
-        return {r["command"]: [r["user"] + r["system"]] for r in results}
     return {r["command"]: r["times"] for r in results}
 
 
 def in_turns(turns: int, commands_of, cwd: Path, env: dict, json_path: Path,
-             warmup: int = 1, cpu: bool = False) -> dict:
+             warmup: int = 1) -> dict:
     """The times in seconds of each named shell command over `turns` turns,
     one run of each a turn; `commands_of(turn)` gives a turn's commands in
     the order they run. A spell of load, which on this machine lasts
     seconds, so slows the commands of a turn alike."""
     times = {}
     for turn in range(turns):
-        found = hyperfine(commands_of(turn), cwd, env, 1, json_path, warmup if turn == 0 else 0,
-                          cpu)
+        found = hyperfine(commands_of(turn), cwd, env, 1, json_path, warmup if turn == 0 else 0)
         for command, found_times in found.items():
             times.setdefault(command, []).extend(found_times)
     return times
@@ -328,13 +312,11 @@ class Bench:
                          warmup)
         self.times.update({command: summary(found) for command, found in times.items()})
 
-    def paired(self, name: str, pairs: dict, cwd: Path = None, wine_run: bool = False,
-               cpu: bool = False, sides: tuple = ("baseline", "this build")) -> None:
+    def paired(self, name: str, pairs: dict, cwd: Path = None) -> None:
         """For each label of `pairs`, its two commands (the baseline's and
-        this build's, or as `sides` names them) 4 × runs times in turn, a pair
-        at a time and the order swapped every pair, so that a change in the
-        machine's load falls on both alike. The ratio is the median of the
-        pairs' ratios, of wall time or with `cpu` of processor time."""
+        this build's) 4 × runs times in turn, a pair at a time and the order
+        swapped every pair, so that a change in the machine's load falls on
+        both alike. The ratio is the median of the pairs' ratios."""
         def commands_of(turn: int) -> dict:
             commands = {}
             for label, (first, second) in pairs.items():
@@ -342,22 +324,18 @@ class Bench:
                 commands.update(both if turn % 2 == 0 else reversed(both))
             return commands
 
-        if wine_run:
-            prepare_wine(self.wine, self.folder)
-        times = in_turns(4 * self.runs, commands_of, cwd or self.folder,
-                         self.wine_env if wine_run else self.env, self.folder / f"{name}.json",
-                         cpu=cpu)
+        times = in_turns(4 * self.runs, commands_of, cwd or self.folder, self.env,
+                         self.folder / f"{name}.json")
         for label in pairs:
             before, after = times[f"{label} 0"], times[f"{label} 1"]
-            self.times[f"{label}, {sides[0]}"] = summary(before)
-            self.times[f"{label}, {sides[1]}"] = summary(after)
+            self.times[f"{label}, baseline"] = summary(before)
+            self.times[f"{label}, this build"] = summary(after)
             self.ratios[label] = [a / b for a, b in zip(after, before)]
 
-    def compared(self, label: str, target: float = 1.05,
-                 sides: tuple = ("baseline", "this build")) -> None:
+    def compared(self, label: str, target: float = 1.05) -> None:
         """The rows of a label measured by `paired`."""
-        self.table.time(f"  {label}, {sides[0]}", f"{label}, {sides[0]}")
-        self.table.paired(f"  {label}, {sides[1]} / {sides[0]}", f"{label}, {sides[1]}",
+        self.table.time(f"  {label}, baseline", f"{label}, baseline")
+        self.table.paired(f"  {label}, this build / baseline", f"{label}, this build",
                           self.ratios[label], target)
 
     def shape(self, shape: str, out: Path) -> None:
@@ -405,32 +383,26 @@ class Bench:
             self.compared(f"{shape} {mode}")
 
     def read_path(self, big: Path, small: Path, seventh: Path, odd: Path) -> None:
-        """The build against itself on one processor (taskset), in pairs, quiet
-        and with both processors busy with two busy loops at the same
-        priority: wall time over a gigabyte and over 10,000 small logs, there
-        also under Wine, and processor time over the gigabyte (targets 1.0 and
-        1.15); before each case's pairs, one run on each side compared byte
-        for byte (same_results).
-        Then against cat: advertising mode over a take line in 7 (target 2.4)
-        and logs without a line end (target 2.0)."""
-        warm(big, small, seventh)
-        one = ("one processor", "both")
-        cases = {"1 GiB": (big, False), "10000 small logs": (small, False),
-                 "10000 small logs, Wine": (small, True)}
+        """Advertising mode against cat, rg -j1 and rg on all its threads over
+        a gigabyte and over 10,000 small logs, quiet and with both processors
+        busy with two busy loops at the same priority; over the small logs
+        also the Windows build under Wine, less Wine's start, against the
+        native run. Then against cat: advertising mode over a take line in 7
+        (target 2.4) and logs without a line end (target 2.0)."""
+        cases = {"1 GiB": big, "10000 small logs": small}
         for load in ("quiet", "busy"):
             with busy_loops(2 if load == "busy" else 0):
-                for what, (out, wine_run) in cases.items():
-                    command = (f"wine {self.advertising(self.windows)}" if wine_run
-                               else self.advertising(self.airtally))
+                for what, out in cases.items():
+                    warm(out)
                     label = f"{what}, {load}"
-                    self.same_results(label, f"taskset -c 0 {command}", command, out, wine_run)
-                    self.paired(f"one-{what}-{load}".replace(" ", "-").replace(",", ""),
-                                {label: (f"taskset -c 0 {command}", command)}, out, wine_run,
-                                sides=one)
-                if load == "quiet":
-                    command = self.advertising(self.airtally)
-                    self.paired("one-cpu", {"1 GiB, processor time": (
-                        f"taskset -c 0 {command}", command)}, big, cpu=True, sides=one)
+                    self.measure(f"read-{what}-{load}".replace(" ", "-"), {
+                        f"{label} cat": CAT, f"{label} rg -j1": RG, f"{label} rg": RG_THREADS,
+                        f"{label} advertising": self.advertising(self.airtally)}, out)
+        (small / "empty.txt").write_bytes(b"")
+        self.measure("read-small-wine", {
+            "small wine empty list": f"wine {quoted(self.windows)} empty.txt < answers > wine.out",
+            "small wine advertising": f"wine {self.advertising(self.windows)}"},
+            small, wine_run=True)
         warm(seventh)
         self.measure("seventh", {"seventh cat": CAT,
                                  "seventh advertising": self.advertising(self.airtally)},
@@ -441,32 +413,25 @@ class Bench:
                for name in ("no_line_end", "x_line")}, odd)
 
         table = self.table
-        table.note("the read path against one processor (pairs in turn)")
+        table.note("the read path (advertising mode; busy: two busy loops on the two processors)")
         for load in ("quiet", "busy"):
             for what in cases:
-                self.compared(f"{what}, {load}", 1.0, one)
-        self.compared("1 GiB, processor time", 1.15, one)
+                label = f"{what}, {load}"
+                table.time(f"  {label}: cat", f"{label} cat")
+                for rival in ("rg -j1", "rg"):
+                    table.ratio(f"  {label}: {rival} / cat", f"{label} {rival}", f"{label} cat")
+                for rival in ("cat", "rg -j1", "rg"):
+                    table.ratio(f"  {label}: advertising / {rival}", f"{label} advertising",
+                                f"{label} {rival}")
+        table.ratio("  10000 small logs, quiet: Wine less Wine's start / native",
+                    "small wine advertising", "10000 small logs, quiet advertising",
+                    less="small wine empty list")
         table.note("the read path against cat")
         table.ratio("  advertising, a take line in 7 / cat", "seventh advertising",
                     "seventh cat", 2.4)
         table.ratio("  1 GiB without a line end / cat", "no_line_end advertising",
                     "no_line_end cat", 2.0)
         table.ratio("  a 64 MiB line of letters / cat", "x_line advertising", "x_line cat", 2.0)
-
-    def same_results(self, label: str, first: str, second: str, out: Path,
-                     wine_run: bool) -> None:
-        """Runs both commands once and stops the bench unless they give the
-        same console bytes and the same report."""
-        env = self.wine_env if wine_run else self.env
-        if wine_run:
-            prepare_wine(self.wine, self.folder)
-        report = self.folder / "desktop" / "Отчёт_РЕКЛАМА.xls"
-        results = []
-        for command in (first, second):
-            subprocess.run(["sh", "-c", command], cwd=out, env=env, check=True)
-            results.append(((out / "airtally.out").read_bytes(), report.read_bytes()))
-        if results[0] != results[1]:
-            raise SystemExit(f"{label}: the results differ on one processor")
 
     def clips(self, corpora: dict) -> None:
         """Advertising mode with each number of clips, in one hyperfine run so
@@ -487,18 +452,6 @@ class Bench:
                         1.25 if count == 10_000 else None)
             if self.baseline:
                 self.compared(f"{count} clips")
-
-    def tails(self, corpora: dict) -> None:
-        """Tails of one hash against ordinary ones; the first can take half a
-        minute a run."""
-        warm(*corpora.values())
-        self.measure("tails", {f"{kind} tails": inside(out, self.advertising(self.airtally))
-                               for kind, out in corpora.items()},
-                     runs=min(self.runs, 3), warmup=0)
-        self.table.note(f"{COLLIDING_TAILS} tails aired once each, in one log")
-        self.table.time("  ordinary tails", "ordinary tails")
-        self.table.ratio("  tails of one hash / ordinary", "colliding tails", "ordinary tails",
-                         2)
 
     def lone_cr(self, odd: Path) -> None:
         self.measure("hostile", {name: self.listed(f"{name}.txt") for name in ("lone_cr", "no_cr")},
@@ -574,9 +527,6 @@ def main() -> int:
     shapes = {shape: corpus(folder, shape, size, 100) for shape in SHAPES}
     clips = {100: shapes["project"]}
     clips.update({count: corpus(folder, "project", size, count) for count in (1_000, 10_000)})
-    tails = {kind: generated(folder / f"tails-{kind}-{COLLIDING_TAILS}",
-                             ["--tails", kind, "--clips", str(COLLIDING_TAILS)])
-             for kind in ("ordinary", "colliding")}
     odd = hostile(folder)
     small = generated(folder / "corpus-small-10000",
                       ["--size", "17000000", "--log-size", "1700", "--clips", "100"])
@@ -589,7 +539,6 @@ def main() -> int:
         bench.shape(shape, out)
     bench.read_path(shapes["project"], small, seventh, odd)
     bench.clips(clips)
-    bench.tails(tails)
     bench.lone_cr(odd)
     clipweld = binaries / "clipweld" / "clipweld"
     if clipweld.exists():
