@@ -17,7 +17,8 @@ cache and measures, all in one run:
     rest is compared with the native run (target 1.3 ×);
   - the read path, quiet and with both processors busy (two busy loops at
     the bench's priority): advertising mode over the project's gigabyte and
-    over 10,000 small logs (25 lines each) against cat, ripgrep on one
+    over 10,000 small logs (25 lines each; there cat maps and unmaps a
+    buffer per file, so it is no read limit) against cat, ripgrep on one
     thread (rg -j1) and ripgrep on as many threads as it likes (rg), the
     Windows build over the small logs under Wine less Wine's start against
     the native run; and against cat, advertising mode over a take line in 7
@@ -384,18 +385,20 @@ class Bench:
 
     def read_path(self, big: Path, small: Path, seventh: Path, odd: Path) -> None:
         """Advertising mode against cat, rg -j1 and rg on all its threads over
-        a gigabyte and over 10,000 small logs, quiet and with both processors
-        busy with two busy loops at the same priority; over the small logs
-        also the Windows build under Wine, less Wine's start, against the
-        native run. Then against cat: advertising mode over a take line in 7
-        (target 2.4) and logs without a line end (target 2.0)."""
-        cases = {"1 GiB": big, "10000 small logs": small}
+        the project's shape and over 10,000 small logs, quiet and with both
+        processors busy with two busy loops at the same priority; over the
+        small logs also the Windows build under Wine, less Wine's start,
+        against the native run. Over small logs cat is no read limit: into
+        /dev/null it maps and unmaps a fresh 128 KiB buffer for every file.
+        Then against cat: advertising mode over a take line in 7 (target 2.4)
+        and logs without a line end (target 2.0)."""
+        cases = {f"project, {self.size}": big, "10000 small logs": small}
         for load in ("quiet", "busy"):
             with busy_loops(2 if load == "busy" else 0):
                 for what, out in cases.items():
                     warm(out)
                     label = f"{what}, {load}"
-                    self.measure(f"read-{what}-{load}".replace(" ", "-"), {
+                    self.measure(f"read-{what}-{load}".replace(", ", "-").replace(" ", "-"), {
                         f"{label} cat": CAT, f"{label} rg -j1": RG, f"{label} rg": RG_THREADS,
                         f"{label} advertising": self.advertising(self.airtally)}, out)
         (small / "empty.txt").write_bytes(b"")
