@@ -15,6 +15,10 @@ std::string SkipReason(edge::OsError error) {
       return std::string(kSkipInUse);
     case edge::kErrorAccessDenied:
       return std::string(kSkipNoAccess);
+    case edge::kErrorInvalidName:
+      return std::string(kSkipInvalidName);
+    case edge::kErrorFilenameTooLong:
+      return std::string(kSkipPathTooLong);
     default:
       return std::string(kSkipError) + std::to_string(error);
   }

@@ -19,8 +19,12 @@ TEST(SkipReasonTest, NamesTheCommonCausesAndNumbersTheRest) {
       // "занят другой программой"
       {edge::kErrorSharingViolation,
        "\xA7\xA0\xAD\xEF\xE2 \xA4\xE0\xE3\xA3\xAE\xA9 \xAF\xE0\xAE\xA3\xE0\xA0\xAC\xAC\xAE\xA9"},
-      {edge::kErrorInvalidName, "\xAE\xE8\xA8\xA1\xAA\xA0 123"},  // "ошибка 123"
-      {edge::kErrorFilenameTooLong, "\xAE\xE8\xA8\xA1\xAA\xA0 206"},
+      // "недопустимое имя"
+      {edge::kErrorInvalidName, "\xAD\xA5\xA4\xAE\xAF\xE3\xE1\xE2\xA8\xAC\xAE\xA5 \xA8\xAC\xEF"},
+      // "слишком длинный путь"
+      {edge::kErrorFilenameTooLong,
+       "\xE1\xAB\xA8\xE8\xAA\xAE\xAC \xA4\xAB\xA8\xAD\xAD\xEB\xA9 \xAF\xE3\xE2\xEC"},
+      {edge::kErrorTooManyOpenFiles, "\xAE\xE8\xA8\xA1\xAA\xA0 4"},  // "ошибка 4"
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);

@@ -64,6 +64,13 @@ inline constexpr std::string_view kSkipInUse =
     "\xA7\xA0\xAD\xEF\xE2 \xA4\xE0\xE3\xA3\xAE\xA9 \xAF\xE0\xAE\xA3\xE0\xA0\xAC\xAC\xAE\xA9";
 // "нет доступа" (cp866)
 inline constexpr std::string_view kSkipNoAccess = "\xAD\xA5\xE2 \xA4\xAE\xE1\xE2\xE3\xAF\xA0";
+// A name Windows allows for no file: a device's (con.log), or one with a
+// character the path cannot hold. "недопустимое имя" (cp866)
+inline constexpr std::string_view kSkipInvalidName =
+    "\xAD\xA5\xA4\xAE\xAF\xE3\xE1\xE2\xA8\xAC\xAE\xA5 \xA8\xAC\xEF";
+// A path of kMaxPathBytes or more. "слишком длинный путь" (cp866)
+inline constexpr std::string_view kSkipPathTooLong =
+    "\xE1\xAB\xA8\xE8\xAA\xAE\xAC \xA4\xAB\xA8\xAD\xAD\xEB\xA9 \xAF\xE3\xE2\xEC";
 // Followed by the system error code in decimal. "ошибка " (cp866)
 inline constexpr std::string_view kSkipError = "\xAE\xE8\xA8\xA1\xAA\xA0 ";
 // After the scan, on a console, when logs were skipped: kSkippedCount, the

@@ -102,6 +102,13 @@ std::string Cp1251ToUtf8(std::string_view text) {
   return out;
 }
 
+std::string Cp866ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char c : text) AppendUtf8(CodePointOf(c, kCp866Upper), &out);
+  return out;
+}
+
 std::u16string Cp1251ToUtf16(std::string_view text) {
   std::u16string out;
   out.reserve(text.size());

@@ -39,6 +39,9 @@ std::string Cp1251ToCp866(std::string_view text);
 // The same for one byte, for a text made where no memory can be had.
 char Cp1251ByteToCp866(char byte);
 
+// Code page 866 bytes to UTF-8; like Cp1251ToUtf8, this cannot fail.
+std::string Cp866ToUtf8(std::string_view text);
+
 // Code page 866 bytes to Windows-1251, case kept. The 866 characters that
 // 1251 lacks (the box lines and blocks, among others) become '?', which no
 // file name holds.

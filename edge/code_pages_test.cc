@@ -44,6 +44,7 @@ TEST(CodePagesTest, Utf16WithoutCp1251FormBecomesQuestionMark) {
 TEST(CodePagesTest, KnownLetters) {
   EXPECT_EQ("Ёлка №1", Cp1251ToUtf8("\xA8\xEB\xEA\xE0 \xB9\x31"));
   EXPECT_EQ(u"Ёлка №1", Cp1251ToUtf16("\xA8\xEB\xEA\xE0 \xB9\x31"));
+  EXPECT_EQ("Ёлка №1 └┘■", Cp866ToUtf8("\xF0\xAB\xAA\xA0 \xFC\x31 \xC0\xD9\xFE"));
 }
 
 TEST(CodePagesTest, ConsoleShowsEachTextInItsCodePage) {

@@ -7,7 +7,8 @@
 #include "edge/text_rules.h"
 
 namespace edge {
-LineReader::LineReader(File* file, size_t block_size) : file_(file), buffer_(block_size) {}
+LineReader::LineReader(File* file, size_t block_size, Utf16Clues clues)
+    : file_(file), clues_(clues), buffer_(block_size) {}
 
 OsError LineReader::Fill() {
   if (begin_ > 0) {
@@ -32,24 +33,29 @@ OsError LineReader::Fill() {
 
 OsError LineReader::ReadStart(size_t* count) {
   started_ = true;
-  // Room for both bytes of a mark.
-  if (buffer_.size() - end_ < 2) buffer_.resize(end_ + 2);
-  char* start = buffer_.data() + end_;
-  const size_t room = buffer_.size() - end_;
-  if (OsError error = ReadFromFile(*file_, start, room, count)) return error;
-  // A pipe may hand over the first byte alone; the second tells UTF-16.
-  while (*count == 1 && MayStartUtf16(start[0])) {
-    size_t more = 0;
-    if (OsError error = ReadFromFile(*file_, start + 1, room - 1, &more)) return error;
-    if (more == 0) break;
-    *count += more;
-  }
+  *count = 0;
   Utf16Start utf16;
-  if (!StartsAsUtf16({start, *count}, &utf16)) {
-    if (*count == 0) at_eof_ = true;
-    return kOk;
+  Utf16Verdict verdict = Utf16Verdict::kUndecided;
+  // A pipe may hand over the first bytes in pieces; a terminal hands over
+  // a line at a time, and the next may never come.
+  for (;;) {
+    if (end_ + *count == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+    size_t more = 0;
+    if (OsError error = ReadFromFile(*file_, buffer_.data() + end_ + *count,
+                                     buffer_.size() - end_ - *count, &more)) {
+      return error;
+    }
+    if (more == 0) {
+      at_eof_ = true;
+      break;
+    }
+    *count += more;
+    verdict = TellUtf16({buffer_.data() + end_, *count}, clues_, &utf16);
+    if (verdict != Utf16Verdict::kUndecided || file_->is_console()) break;
   }
+  if (verdict != Utf16Verdict::kUtf16) return kOk;
   decoder_.emplace(utf16.order);
+  char* start = buffer_.data() + end_;
   decoder_->Decode({start + utf16.mark_size, *count - utf16.mark_size}, &decoded_);
   *count = 0;
   return ReadDecoded(count);

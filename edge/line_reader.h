@@ -18,15 +18,21 @@ namespace edge {
 // into its buffer is lost (standard input has one reader for the whole run).
 // Every call that reads passes up the system error of a failed read.
 //
-// A text that starts with a UTF-16 byte-order mark (a list saved as
-// "Unicode", PowerShell's redirected output) is decoded to UTF-8 first, so
-// that the rules apply to its characters, not to the halves of its units.
+// A text that opens as UTF-16 (a list saved as "Unicode", PowerShell's
+// redirected output, `cmd /u`'s output: TellUtf16) is decoded to UTF-8
+// first, so that the rules apply to its characters, not to the halves of its
+// units. Telling it never waits on a console: what a terminal hands over is
+// all there is to tell by.
 class LineReader {
  public:
   static constexpr size_t kBlockSize = 256 * 1024;
 
   // `file` must outlive the reader. `block_size` is how much is read at once.
-  explicit LineReader(File* file, size_t block_size = kBlockSize);
+  // `clues` tell UTF-16 without a mark; standard input that opens with an
+  // answer, not a list, is told by its first unit alone, so that an answer
+  // never waits for a byte after its line end.
+  explicit LineReader(File* file, size_t block_size = kBlockSize,
+                      Utf16Clues clues = Utf16Clues::kFirstUnitOrLineEnd);
 
   // The end-of-input test made before each line: true when no byte is left
   // or the next byte (dropped CRs aside) is 0x1A.
@@ -43,13 +49,15 @@ class LineReader {
   // Moves the unread bytes to the front, grows a full buffer, and reads more;
   // sets at_eof_ when the text has no more bytes.
   OsError Fill();
-  // The first read of a text: looks for a UTF-16 mark at its start.
+  // The first read of a text: reads on (never on a console) until its
+  // start tells whether it is UTF-16.
   OsError ReadStart(size_t* count);
   // Reads UTF-16 and hands on what it decodes to; sets at_eof_ at its end.
   OsError ReadDecoded(size_t* count);
   std::string_view Buffered() const { return {buffer_.data() + begin_, end_ - begin_}; }
 
   File* file_;
+  Utf16Clues clues_;
   std::vector<char> buffer_;
   size_t begin_ = 0;  // first unread byte
   size_t end_ = 0;    // end of the bytes read so far

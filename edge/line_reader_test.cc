@@ -134,20 +134,64 @@ TEST_F(LineReaderTest, Utf16TextIsDecodedBeforeTheRules) {
 }
 
 // `cmd /u /c dir /b > list.txt`: UTF-16 LE without a mark, known by its
-// first character's NUL.
+// first character's NUL or by its first line end's.
 TEST_F(LineReaderTest, Utf16WithoutAMarkIsDecoded) {
-  std::string bytes;
-  for (char16_t unit : std::u16string_view(u"D:\\Д.log\r\nb\r\n")) {
-    bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+  const auto utf16 = [](std::u16string_view text) {
+    std::string bytes;
+    for (char16_t unit : text) {
+      bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    }
+    return bytes;
+  };
+  const struct {
+    std::u16string_view text;
+    Lines lines;
+  } cases[] = {
+      {u"D:\\Д.log\r\nb\r\n", {"D:\\Д.log", "b"}},
+      // Л is 1B 04, К 1A 04: no NUL second, and 1A is no end of the list.
+      {u"Логи.log\r\nКадр.log\r\n", {"Логи.log", "Кадр.log"}},
+      {u"\r\nЛ.log", {"", "Л.log"}},
+      {u"\nЛ", {"", "Л"}},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes = utf16(c.text);
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    for (size_t block : {1, 2, 3, 4096}) {
+      EXPECT_EQ(c.lines, ReadAll(bytes, block)) << "block " << block;
+    }
+    File file = Open(bytes);
+    LineReader reader(&file, 16);
+    bool at_end = false;
+    ASSERT_EQ(kOk, reader.AtEnd(&at_end));
+    EXPECT_TRUE(reader.decodes_utf16());
   }
-  for (size_t block : {1, 2, 3, 4096}) {
-    EXPECT_EQ(Lines({"D:\\Д.log", "b"}), ReadAll(bytes, block)) << "block " << block;
+  // Standard input that opens with an answer is told by its first unit
+  // alone: a line end tells nothing there.
+  File file = Open(utf16(u"\r\nЛ"));
+  LineReader reader(&file, 16, Utf16Clues::kFirstUnit);
+  std::string_view line;
+  ASSERT_EQ(kOk, reader.ReadLine(&line));
+  EXPECT_EQ(std::string_view("\0", 1), line);  // the CR without a LF after it dropped
+  EXPECT_FALSE(reader.decodes_utf16());
+}
+
+// An 8-bit text is read as it was, a NUL after a line end aside.
+TEST_F(LineReaderTest, EightBitTextWithLineEndsStaysBytes) {
+  const struct {
+    std::string_view bytes;
+    Lines lines;
+  } cases[] = {
+      {"\xCB\xEE\xE3\r\n\xC4\r\n", {"\xCB\xEE\xE3", "\xC4"}},
+      {"\xCB\xEE\r\n", {"\xCB\xEE"}},
+      {"\r\n\xCB\xEE\n", {"", "\xCB\xEE"}},
+      {"\xCB\xEE", {"\xCB\xEE"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    for (size_t block : {1, 2, 4096}) {
+      EXPECT_EQ(c.lines, ReadAll(c.bytes, block)) << "block " << block;
+    }
   }
-  File file = Open(bytes);
-  LineReader reader(&file, 16);
-  bool at_end = false;
-  ASSERT_EQ(kOk, reader.AtEnd(&at_end));
-  EXPECT_TRUE(reader.decodes_utf16());
 }
 
 TEST_F(LineReaderTest, LongLineGrowsTheBuffer) {

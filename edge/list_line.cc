@@ -20,6 +20,12 @@ std::string FromCp1251(std::string_view text, PathCode code) {
   return code == PathCode::kCp1251 ? std::string(text) : Cp1251ToUtf8(text);
 }
 
+// A code page 866 text in `code`: straight to UTF-8, so that every 866
+// character stays; '?' for what 1251 lacks.
+std::string FromCp866(std::string_view text, PathCode code) {
+  return code == PathCode::kCp1251 ? Cp866ToCp1251(text) : Cp866ToUtf8(text);
+}
+
 // A UTF-8 text in `code`.
 std::string FromUtf8(std::string_view text, PathCode code) {
   std::string cp1251;
@@ -57,7 +63,7 @@ std::string ListedName(std::string_view line, ListCoding coding, PathCode code,
     std::string cp1251 = FromCp1251(line, code);
     if (exists(cp1251)) return cp1251;
   }
-  std::string cp866 = FromCp1251(Cp866ToCp1251(line), code);
+  std::string cp866 = FromCp866(line, code);
   if (exists(cp866)) return cp866;
   return first;
 }

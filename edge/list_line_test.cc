@@ -132,6 +132,14 @@ TEST(ListLineTest, TheReadingThatNamesAnExistingFileWinsInAFixedOrder) {
        {"\xAF\xE6\xE0\xEA"},
        "\xAF\xE6\xE0\xEA",
        {"\xF4\xA6\xA0\xAA", "\xAF\xE6\xE0\xEA"}},
+      // 866 straight to UTF-8: what 1251 lacks stays ("Итог ∙ √2 ■.avi").
+      {"\x88\xE2\xAE\xA3 \xF9 \xFB"
+       "2 \xFE.avi",
+       kSavedBytes,
+       kUtf8,
+       {"Итог ∙ √2 ■.avi"},
+       "Итог ∙ √2 ■.avi",
+       {"€в®Ј щ ы2 ю.avi", "Итог ∙ √2 ■.avi"}},
       // A box line, which 1251 lacks, reads as '?' in 866.
       {"\xE0\xEE\xB0.log",
        kSavedBytes,

@@ -16,29 +16,65 @@ bool Consume(std::string_view* text, std::string_view prefix) {
   return true;
 }
 
-// The folder one line records, or nothing when it is no usable Desktop record.
+// Where an unquoted value ends, as the shell splits words.
+bool EndsUnquoted(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Characters the shell would give a meaning in an unquoted value, which
+// would then not be the text it shows.
+bool IsShellSpecial(char c) {
+  return std::string_view("\"'$`;&|<>()").find(c) != std::string_view::npos;
+}
+
+// The folder that `value` names up to its end (`quoted`: the closing quote,
+// else the shell's word end), or nothing when it names none: an absolute
+// path, or $HOME as a whole word followed by the rest of a path. A backslash
+// takes the next character literally. `*value` is left after the folder.
+std::optional<std::string> RecordedFolder(std::string_view* value, bool quoted,
+                                          std::string_view home) {
+  const auto ends = [quoted](char c) { return quoted ? c == '"' : EndsUnquoted(c); };
+  std::string folder;
+  // $HOME only as a whole word: "$HOME/x" or "$HOME" alone, never "$HOMEx".
+  const bool home_word = value->starts_with("$HOME") &&
+                         (value->size() == 5 ? !quoted : (*value)[5] == '/' || ends((*value)[5]));
+  if (home_word) {
+    if (home.empty()) return std::nullopt;
+    folder = home;
+    value->remove_prefix(5);
+  } else if (!value->starts_with('/')) {
+    return std::nullopt;
+  }
+  while (!value->empty() && !ends(value->front())) {
+    if (value->front() == '\\' && value->size() > 1) {
+      value->remove_prefix(1);
+    } else if (!quoted && IsShellSpecial(value->front())) {
+      return std::nullopt;
+    }
+    folder += value->front();
+    value->remove_prefix(1);
+  }
+  return folder;
+}
+
+// The folder one line records, or nothing when it is no usable Desktop
+// record: XDG_DESKTOP_DIR="value" (blanks allowed around the '='), or, as
+// the shell reads the file, XDG_DESKTOP_DIR=value with no blank before the
+// value and nothing after it but blanks and a comment.
 std::optional<std::string> DesktopRecord(std::string_view line, std::string_view home) {
   SkipBlanks(&line);
   if (!Consume(&line, "XDG_DESKTOP_DIR")) return std::nullopt;
+  if (line.size() > 1 && line[0] == '=' && line[1] != '"' && !EndsUnquoted(line[1])) {
+    line.remove_prefix(1);
+    std::optional<std::string> folder = RecordedFolder(&line, /*quoted=*/false, home);
+    // Anything else would be a command that the shell runs instead.
+    SkipBlanks(&line);
+    if (!line.empty() && line != "\r" && !line.starts_with('#')) return std::nullopt;
+    return folder;
+  }
   SkipBlanks(&line);
   if (!Consume(&line, "=")) return std::nullopt;
   SkipBlanks(&line);
   if (!Consume(&line, "\"")) return std::nullopt;
-  std::string folder;
-  // $HOME only as a whole word: "$HOME/x" or "$HOME" alone, never "$HOMEx".
-  if (line.starts_with("$HOME/") || line.starts_with("$HOME\"")) {
-    if (home.empty()) return std::nullopt;
-    folder = home;
-    line.remove_prefix(5);
-  } else if (!line.starts_with('/')) {
-    return std::nullopt;
-  }
-  while (!line.empty() && line.front() != '"') {
-    if (line.front() == '\\' && line.size() > 1) line.remove_prefix(1);
-    folder += line.front();
-    line.remove_prefix(1);
-  }
-  return folder;
+  return RecordedFolder(&line, /*quoted=*/true, home);
 }
 
 }  // namespace

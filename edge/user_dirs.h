@@ -17,11 +17,15 @@ std::string UserDirsFilePath(std::string_view xdg_config_home, std::string_view 
 // path. When it records none (also when `text` is empty: no file), the folder
 // is `home` + "/Desktop", as xdg-user-dir and GLib have it; empty when `home`
 // is empty too. The record is a line
-// XDG_DESKTOP_DIR="value" (blanks allowed around the '='); the value is an
-// absolute path or one that begins with $HOME, which stands for `home`; a
-// backslash takes the next character literally. A line whose value is
-// neither, or that begins with $HOME while `home` is empty, is ignored; of
-// several records the last one counts.
+// XDG_DESKTOP_DIR="value" (blanks allowed around the '='), or, as
+// xdg-user-dir's shell takes it, XDG_DESKTOP_DIR=value: the value right
+// after the '=', up to a blank, then nothing but blanks and a comment. The
+// value is an absolute path or one that begins with $HOME, which stands for
+// `home`; a backslash takes the next character literally. A line whose value
+// is neither, an unquoted one that the shell would read otherwise (with a
+// quote, a '$' or a character that ends a command), or one that begins with
+// $HOME while `home` is empty, is ignored; of several records the last one
+// counts.
 std::string DesktopDirFromUserDirs(std::string_view text, std::string_view home);
 
 }  // namespace edge

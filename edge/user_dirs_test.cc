@@ -31,13 +31,23 @@ TEST(UserDirsTest, DesktopRecord) {
   ExpectDesktop("  XDG_DESKTOP_DIR =\t\"/d\"\r\n", "/d");
   ExpectDesktop("XDG_DESKTOP_DIR=\"/a \\\"b\\\" \\\\c\"\n", "/a \"b\" \\c");
   ExpectDesktop("XDG_DESKTOP_DIR=\"/first\"\nXDG_DESKTOP_DIR=\"/second\"\n", "/second");
+  // Unquoted, as the shell takes it: up to a blank, $HOME a whole word.
+  ExpectDesktop("XDG_DESKTOP_DIR=/srv/air/desk\n", "/srv/air/desk");
+  ExpectDesktop("  XDG_DESKTOP_DIR=$HOME/Стол\t# note\r\n", "/home/u/Стол");
+  ExpectDesktop("XDG_DESKTOP_DIR=$HOME", "/home/u");
+  ExpectDesktop("XDG_DESKTOP_DIR=/a\\ b#c \n", "/a b#c");
   // No record, or none that can be used: the last usable one stays, and
   // without any the Desktop folder is the home folder's.
   ExpectDesktop("", "/home/u/Desktop");
   ExpectDesktop("XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n", "/home/u/Desktop");
   ExpectDesktop("# XDG_DESKTOP_DIR=\"/commented\"\n", "/home/u/Desktop");
   ExpectDesktop("XDG_DESKTOP_DIRS=\"/other\"\n", "/home/u/Desktop");
-  ExpectDesktop("XDG_DESKTOP_DIR=/unquoted\n", "/home/u/Desktop");
+  ExpectDesktop("XDG_DESKTOP_DIR = /spaced\n", "/home/u/Desktop");
+  ExpectDesktop("XDG_DESKTOP_DIR= /spaced\n", "/home/u/Desktop");
+  ExpectDesktop("XDG_DESKTOP_DIR=/a command\n", "/home/u/Desktop");
+  ExpectDesktop("XDG_DESKTOP_DIR=/a\"b c\"\n", "/home/u/Desktop");
+  ExpectDesktop("XDG_DESKTOP_DIR=/a/$USER\n", "/home/u/Desktop");
+  ExpectDesktop("XDG_DESKTOP_DIR=/a;b\n", "/home/u/Desktop");
   ExpectDesktop("XDG_DESKTOP_DIR=\"Desktop\"\n", "/home/u/Desktop");
   ExpectDesktop("XDG_DESKTOP_DIR=\"$HOMEDIR/Desktop\"\n", "/home/u/Desktop");
   ExpectDesktop("XDG_DESKTOP_DIR=\"/kept\"\nXDG_DESKTOP_DIR=\"relative\"\n", "/kept");

@@ -15,17 +15,36 @@ bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
 bool MayStartUtf16(char byte) { return byte != '\0' && byte != '\n' && byte != '\r'; }
 
-bool StartsAsUtf16(std::string_view bytes, Utf16Start* start) {
+Utf16Verdict TellUtf16(std::string_view bytes, Utf16Clues clues, Utf16Start* start) {
+  // A mark or a first unit not whole yet.
+  if (bytes.size() < 2 && (bytes.empty() || MayStartUtf16(bytes[0]))) {
+    return Utf16Verdict::kUndecided;
+  }
   if (bytes.starts_with("\xFF\xFE")) {
     *start = {Utf16Order::kLittleEndian, 2};
-  } else if (bytes.starts_with("\xFE\xFF")) {
-    *start = {Utf16Order::kBigEndian, 2};
-  } else if (bytes.size() >= 2 && MayStartUtf16(bytes[0]) && bytes[1] == '\0') {
-    *start = {Utf16Order::kLittleEndian, 0};
-  } else {
-    return false;
+    return Utf16Verdict::kUtf16;
   }
-  return true;
+  if (bytes.starts_with("\xFE\xFF")) {
+    *start = {Utf16Order::kBigEndian, 2};
+    return Utf16Verdict::kUtf16;
+  }
+  const bool unit = bytes.size() >= 2 && MayStartUtf16(bytes[0]) && bytes[1] == '\0';
+  if (!unit && clues == Utf16Clues::kFirstUnit) return Utf16Verdict::kNotUtf16;
+  if (!unit) {
+    const size_t line_end = bytes.substr(0, kUtf16LineEndWithin).find_first_of("\r\n");
+    if (line_end == std::string_view::npos) {
+      return bytes.size() < kUtf16LineEndWithin ? Utf16Verdict::kUndecided
+                                                : Utf16Verdict::kNotUtf16;
+    }
+    if (line_end + 1 == bytes.size()) return Utf16Verdict::kUndecided;
+    if (line_end % 2 != 0 || bytes[line_end + 1] != '\0') return Utf16Verdict::kNotUtf16;
+  }
+  *start = {Utf16Order::kLittleEndian, 0};
+  return Utf16Verdict::kUtf16;
+}
+
+bool StartsAsUtf16(std::string_view bytes, Utf16Start* start) {
+  return TellUtf16(bytes, Utf16Clues::kFirstUnitOrLineEnd, start) == Utf16Verdict::kUtf16;
 }
 
 void Utf16Decoder::DecodeUnit(uint16_t unit, std::string* out) {

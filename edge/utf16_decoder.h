@@ -25,11 +25,29 @@ struct Utf16Start {
 // empty line over as its line end alone, with no second byte to wait for.
 bool MayStartUtf16(char byte);
 
-// True, with `*start` set, when `bytes` opens as UTF-16: with a byte-order
-// mark, FF FE (little-endian) or FE FF, or with a character (MayStartUtf16)
-// and a NUL, the first unit of `cmd /u`'s little-endian text, which has no
-// mark. A text of Windows code page bytes never holds a NUL as its second
-// byte.
+// What tells a UTF-16 text without a byte-order mark from one of Windows
+// code page bytes, which never holds a NUL as its second byte or after a
+// line end: kFirstUnit, its first two bytes, a character (MayStartUtf16) and
+// a NUL, the first unit of `cmd /u`'s little-endian text; kFirstUnitOrLineEnd
+// also its first line end, the first CR or LF byte of the text at an even
+// offset with a NUL after it, as `cmd /u` writes a list whose first name
+// starts with a Russian letter (Л is 1B 04) or whose first line is empty.
+enum class Utf16Clues { kFirstUnit, kFirstUnitOrLineEnd };
+
+// A line end further on than this many bytes tells nothing: no Windows path
+// is longer than 32,767 UTF-16 units.
+inline constexpr size_t kUtf16LineEndWithin = 64 * 1024;
+
+// What the first bytes of a text tell: UTF-16, not UTF-16, or nothing yet
+// (they are all of the text read so far, and more may tell).
+enum class Utf16Verdict { kUtf16, kNotUtf16, kUndecided };
+
+// What `bytes`, the start of a text, tell by a byte-order mark, FF FE
+// (little-endian) or FE FF, or by `clues`; `*start` is set for kUtf16.
+Utf16Verdict TellUtf16(std::string_view bytes, Utf16Clues clues, Utf16Start* start);
+
+// True, with `*start` set, when the whole text `bytes` opens as UTF-16 by
+// its mark, its first unit or its first line end.
 bool StartsAsUtf16(std::string_view bytes, Utf16Start* start);
 
 // UTF-16 bytes to UTF-8. A unit split between two pieces, or a surrogate

@@ -50,36 +50,65 @@ TEST(Utf16DecoderTest, DecodesUnitsAndPairsWhereverThePiecesEnd) {
 
 TEST(Utf16DecoderTest, HowATextOpensAsUtf16) {
   using enum Utf16Order;
+  constexpr auto kYes = Utf16Verdict::kUtf16, kNo = Utf16Verdict::kNotUtf16,
+                 kWait = Utf16Verdict::kUndecided;
   const struct {
     std::string_view bytes;
-    bool utf16;
+    Utf16Verdict by_unit;      // Utf16Clues::kFirstUnit
+    Utf16Verdict by_line_end;  // Utf16Clues::kFirstUnitOrLineEnd
     Utf16Order order;
     size_t mark_size;
   } kCases[] = {
-      {"\xFF\xFEx", true, kLittleEndian, 2},
-      {"\xFE\xFF", true, kBigEndian, 2},
+      {"\xFF\xFEx", kYes, kYes, kLittleEndian, 2},
+      {"\xFE\xFF", kYes, kYes, kBigEndian, 2},
       // `cmd /u`: a character and a NUL, no mark.
-      {std::string_view("a\0b\0", 4), true, kLittleEndian, 0},
-      {std::string_view("\xFF\0", 2), true, kLittleEndian, 0},
-      {std::string_view("\0a", 2), false, kLittleEndian, 0},
-      {std::string_view("\0\0", 2), false, kLittleEndian, 0},
-      // A line end is no character that `dir` starts a list with.
-      {std::string_view("\n\0", 2), false, kLittleEndian, 0},
-      {std::string_view("\r\0", 2), false, kLittleEndian, 0},
-      {std::string_view("ab\0", 3), false, kLittleEndian, 0},
-      {"\xFF", false, kLittleEndian, 0},
-      {"a", false, kLittleEndian, 0},
-      {"\xEF\xBB\xBF", false, kLittleEndian, 0},
-      {"x\xFF\xFE", false, kLittleEndian, 0},
+      {"a\0b\0"sv, kYes, kYes, kLittleEndian, 0},
+      {"\xFF\0"sv, kYes, kYes, kLittleEndian, 0},
+      // ... or a first line end as a unit: "Л\r\n", an empty first line.
+      {"\x1B\x04\r\0\n\0"sv, kNo, kYes, kLittleEndian, 0},
+      {"\r\0\n\0"sv, kNo, kYes, kLittleEndian, 0},
+      {"\n\0"sv, kNo, kYes, kLittleEndian, 0},
+      {"\x1B\x04\x1B\x04\n\0"sv, kNo, kYes, kLittleEndian, 0},
+      // Windows code page bytes: a line end at an odd offset, or with no NUL
+      // after it; the first line end alone counts.
+      {"\xCB\xEE\xE3\n\0"sv, kNo, kNo, kLittleEndian, 0},
+      {"\xCB\xEE\r\n\0\0"sv, kNo, kNo, kLittleEndian, 0},
+      {"\xCB\r\n\n\0"sv, kNo, kNo, kLittleEndian, 0},
+      {"\0a\r\n"sv, kNo, kNo, kLittleEndian, 0},
+      // Not yet told: the first unit, or the byte after the first line end,
+      // has not come.
+      {"", kWait, kWait, kLittleEndian, 0},
+      {"a", kWait, kWait, kLittleEndian, 0},
+      {"\xFF", kWait, kWait, kLittleEndian, 0},
+      {"\0\0"sv, kNo, kWait, kLittleEndian, 0},
+      {"\n", kNo, kWait, kLittleEndian, 0},
+      {"\xCB\xEE\r", kNo, kWait, kLittleEndian, 0},
+      {"\xCB\xEE\xE3", kNo, kWait, kLittleEndian, 0},
+      {"\xEF\xBB\xBF", kNo, kWait, kLittleEndian, 0},
+      {"x\xFF\xFE", kNo, kWait, kLittleEndian, 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
     Utf16Start start{};
-    ASSERT_EQ(c.utf16, StartsAsUtf16(c.bytes, &start));
-    if (!c.utf16) continue;
+    EXPECT_EQ(c.by_unit, TellUtf16(c.bytes, Utf16Clues::kFirstUnit, &start));
+    ASSERT_EQ(c.by_line_end, TellUtf16(c.bytes, Utf16Clues::kFirstUnitOrLineEnd, &start));
+    // The whole text: what has not told by its end is no UTF-16.
+    EXPECT_EQ(c.by_line_end == kYes, StartsAsUtf16(c.bytes, &start));
+    if (c.by_line_end != kYes) continue;
     EXPECT_EQ(c.order, start.order);
     EXPECT_EQ(c.mark_size, start.mark_size);
   }
+}
+
+// A line end past the longest Windows path tells nothing.
+TEST(Utf16DecoderTest, OnlyANearLineEndTells) {
+  Utf16Start start{};
+  std::string bytes(kUtf16LineEndWithin - 2, 'x');
+  EXPECT_EQ(Utf16Verdict::kUndecided, TellUtf16(bytes, Utf16Clues::kFirstUnitOrLineEnd, &start));
+  bytes += "\n\0"sv;
+  EXPECT_EQ(Utf16Verdict::kUtf16, TellUtf16(bytes, Utf16Clues::kFirstUnitOrLineEnd, &start));
+  bytes.insert(0, 2, 'x');
+  EXPECT_EQ(Utf16Verdict::kNotUtf16, TellUtf16(bytes, Utf16Clues::kFirstUnitOrLineEnd, &start));
 }
 
 }  // namespace

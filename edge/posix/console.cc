@@ -68,8 +68,9 @@ File OpenStandardStream(StandardStream stream) {
   const int fd = stream == StandardStream::kInput    ? STDIN_FILENO
                  : stream == StandardStream::kOutput ? STDOUT_FILENO
                                                      : STDERR_FILENO;
-  const bool is_terminal = stream != StandardStream::kInput && isatty(fd) == 1;
-  return File(fd, /*owned=*/false, is_terminal);
+  // Standard input too, as Windows has it: a line reader never waits on a
+  // terminal for more than it has handed over.
+  return File(fd, /*owned=*/false, isatty(fd) == 1);
 }
 
 uint16_t SetConsoleAttribute(File& console, uint16_t attribute) {

@@ -58,6 +58,27 @@ def make_desktop(folder, runner) -> None:
     (folder / "Desktop").mkdir(exist_ok=True)
 
 
+# A user-dirs file (natively) whose Desktop record names home/Big.
+BIG_RECORD = b'XDG_DESKTOP_DIR="$HOME/Big"\n'
+
+
+def user_dirs_made(make) -> callable:
+    """A setup that makes the folders home/Desktop and home/Big, and the
+    user-dirs file as `make` (given its path) makes it."""
+    def setup(folder, runner) -> None:
+        for desktop in ("Desktop", "Big"):
+            (folder / "home" / desktop).mkdir(parents=True)
+        (folder / "config").mkdir(exist_ok=True)
+        make(folder / "config" / "user-dirs.dirs")
+    return setup
+
+
+def reports_in(desktop: str) -> dict:
+    """The report on home/`desktop` (Desktop or Big), and none on the other."""
+    return {f"home/{name}/Отчёт_РЕКЛАМА.xls": DAY1_REPORT if name == desktop else None
+            for name in ("Desktop", "Big")}
+
+
 def search_log(takes: list) -> tuple:
     """A log of Latin take lines (time, path, duration or None), all meant to
     match, and their echo: the line (Latin text folds to itself) and, with a
@@ -392,6 +413,21 @@ CASES = [
                 setup=lambda folder, runner: (folder / "home" / "Desktop").mkdir(parents=True),
                 out_files={"home/Desktop/Отчёт_Shop.xls": summary_file(b"Shop", "00:00:10", 1)},
                 runners=("native",)),
+    # Linux: a user-dirs file that is no regular file, or larger than any
+    # that records folders is, records nothing: a FIFO that no process
+    # writes holds no run, and a link to /dev/zero fills no memory.
+    *(advertising_case(f"advertising_with_a_user_dirs_file_{label}", b"1", {"day1.log": DAY1},
+                       DAY1_LISTING, None, desktop=None, setup=user_dirs_made(make),
+                       out_files=reports_in(desktop), address_space_mb=48, runners=("native",))
+      for label, make, desktop in (
+          ("that_is_a_fifo", os.mkfifo, "Desktop"),
+          ("linked_to_dev_zero", lambda path: os.symlink("/dev/zero", path), "Desktop"),
+          ("of_64_kib", lambda path: path.write_bytes(BIG_RECORD.ljust(65536, b"#")), "Big"),
+          ("over_64_kib", lambda path: path.write_bytes(BIG_RECORD.ljust(65537, b"#")),
+           "Desktop"),
+          # As the shell takes it: the value up to a blank, $HOME expanded.
+          ("with_an_unquoted_value",
+           lambda path: path.write_bytes(b"XDG_DESKTOP_DIR=$HOME/Big  # moved\n"), "Big"))),
     advertising_case("advertising_empty_tally", b"1", {}, listing(), report()),
     advertising_case("advertising_listing_pads_and_report_rows", b"1", {"ads.log": VARIED_TAKES},
                      VARIED_LISTING, VARIED_REPORT),

@@ -104,6 +104,14 @@ CASES = [
         stdout=PROMPT + cp1251("* AIR\\утро.log\r\n* AIR\\день.log\r\n") + BOTH_DAYS,
         out_files={REPORT: BOTH_DAYS_REPORT},
     ),
+    # ... where the first name starts with a Russian letter (Л is 1B 04, no
+    # NUL second; К is 1A 04) or the first line is empty: the first line end
+    # tells. `cmd /u /c dir /b > list.txt` in the logs' folder lists the list.
+    two_logs("utf16_list_without_a_mark_whose_first_name_is_russian",
+             "Лето.log\r\nlist.txt\r\nКадр.log\r\n".encode("utf-16-le"), "Лето.log",
+             "Кадр.log"),
+    two_logs("utf16_list_without_a_mark_with_an_empty_first_line",
+             "\r\nутро.log\r\nдень.log".encode("utf-16-le"), "утро.log", "день.log"),
     # An answer saved by Notepad as "UTF-8 with BOM": the mark is no part of
     # the answer 0.
     Case(

@@ -45,6 +45,12 @@ def joined(name: str, list_bytes: bytes, names: list, **fields):
 
 UNICODE_LIST = "C:\\Видео\\Ёлка 2.avi\r\nD:\\b\r.avi\n日本.avi\r\n\x1AD:\\skipped.avi"
 UNICODE_NAMES = ["C:\\Видео\\Ёлка 2.avi", "D:\\b.avi", "日本.avi"]
+# `cmd /u /c dir /b` in a folder whose first name is Russian; the list
+# itself is among the names. К is 1A 04.
+RUSSIAN_FIRST = "Лето.avi\r\nlist.txt\r\nКадр.avi\r\n"
+RUSSIAN_FIRST_NAMES = ["Лето.avi", "list.txt", "Кадр.avi"]
+BOX_NAMES = ["└┘.avi", "Итог ∙ √2 ■.avi"]
+BOX_NAMES_866 = "".join(name + "\r\n" for name in BOX_NAMES).rstrip().encode("cp866")
 
 CASES = [
     joined("utf16_le_list", utf16(UNICODE_LIST, "le"), UNICODE_NAMES),
@@ -76,6 +82,17 @@ CASES = [
            ["Выпуск №5.avi", "Їжак.avi"], files={"Выпуск №5.avi": b"video", "Їжак.avi": b"video"}),
     # `cmd /u /c dir /b > list.txt`: UTF-16 LE without a byte-order mark.
     joined("utf16_list_without_a_mark", UNICODE_LIST.encode("utf-16-le"), UNICODE_NAMES),
+    # ... where the first name starts with a Russian letter (Л is 1B 04, no
+    # NUL second) or the first line is empty: the first line end tells.
+    joined("utf16_list_without_a_mark_whose_first_name_is_russian",
+           RUSSIAN_FIRST.encode("utf-16-le"), RUSSIAN_FIRST_NAMES),
+    joined("utf16_list_without_a_mark_from_standard_input", b"", RUSSIAN_FIRST_NAMES, args=[],
+           stdin=RUSSIAN_FIRST.encode("utf-16-le")),
+    joined("utf16_list_without_a_mark_with_an_empty_first_line",
+           "\r\nЛето.avi".encode("utf-16-le"), ["", "Лето.avi"]),
+    # `dir /b` in 866 of names with characters 1251 lacks: read straight.
+    joined("code_page_866_list_of_box_lines_and_signs", BOX_NAMES_866, BOX_NAMES,
+           files={name: b"video" for name in BOX_NAMES}),
     # A list named like a device ends the run as a refused name does.
     clip("list_named_like_a_device", args=["AUX.txt"],
          stdout=error_line(123, AT_OPEN_LIST), exit=123, out_files={SCRIPT: b""}),

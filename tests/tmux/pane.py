@@ -34,8 +34,9 @@ class Pane:
                                *args], env=self.env, check=True, capture_output=True,
                               text=True, timeout=WAIT_SECONDS).stdout
 
-    def start(self, command: str) -> None:
-        self.tmux("new-session", "-d", "-x", "160", "-y", "40", "-s", self.session, command)
+    def start(self, command: str, width: int = 160) -> None:
+        """Runs `command` in a pane `width` columns wide."""
+        self.tmux("new-session", "-d", "-x", str(width), "-y", "40", "-s", self.session, command)
 
     def keys(self, *keys: str) -> None:
         self.tmux("send-keys", "-t", self.session, *keys)

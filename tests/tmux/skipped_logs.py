@@ -4,8 +4,9 @@ bright yellow with its reason after it, then one bright yellow line with how
 many of the listed logs were skipped, before the listing; every other line
 in the default colours.
 
-Natively the list names a missing log, a folder and a log the program may
-not read (as root the program runs as nobody, since root reads any file).
+Natively the list names a missing log, a folder, a log the program may
+not read (as root the program runs as nobody, since root reads any file), a
+device's name and a path too long for Windows.
 With --wine-root the Windows build runs under Wine in the locale --locale,
 through the launcher --launcher, which holds the third log open for writing
 meanwhile, as the playout automation holds the day's log.
@@ -27,7 +28,9 @@ sys.path.insert(0, str(Path(__file__).parent.parent / "e2e"))
 import wine  # noqa: E402
 
 TAKE = "10:00:00.040 Script take: Ch1 movie 00:00:10 D:\\AIR\\_РЕКЛАМА\\Shop.avi\r\n"
-LIST = "shop.log\r\nmissing.log\r\nday.log\r\nfolder.log\r\n"
+# 260 bytes: as long as no path may be.
+LONG = "long" * 64 + ".log"
+LIST = f"shop.log\r\nmissing.log\r\nday.log\r\nfolder.log\r\ncon.log\r\n{LONG}\r\n"
 YELLOW = 3
 
 
@@ -61,12 +64,14 @@ def main() -> int:
         "* missing.log  (пропущен: не найден)",
         f"* day.log  (пропущен: {day_reason})",
         "* folder.log  (пропущен: нет доступа)",
-        "Пропущено логов: 3 из 4",
+        "* con.log  (пропущен: недопустимое имя)",
+        f"* {LONG}  (пропущен: слишком длинный путь)",
+        "Пропущено логов: 5 из 6",
     ]
     pane = Pane(work, "skipped", wine_console=bool(options.wine_root))
     problems = []
     try:
-        pane.start(command)
+        pane.start(command, width=320)
         pane.wait_for_input("question", lambda screen: "BBEgUTE" in screen)
         pane.keys("1", "Enter")
         screen = pane.wait_for("ENTER prompt", lambda screen: "ENTER" in screen)
