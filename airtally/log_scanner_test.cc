@@ -56,9 +56,7 @@ TEST(LogScannerTest, ReaderRulesDecideWhatIsATakeLine) {
         ScanOutcome outcome;
         test_support::FastScan(dir, {}, c.log, shape.block, shape.long_line, width, outcome);
         std::vector<std::string> keys;
-        for (size_t i = 0; i < outcome.state.clip_tally.size(); ++i) {
-          keys.emplace_back(outcome.state.clip_tally.key(i));
-        }
+        for (const auto& [key, count] : outcome.tally) keys.push_back(key);
         EXPECT_EQ(c.keys, keys) << "block " << shape.block << " long line " << shape.long_line;
       }
     }
@@ -89,7 +87,7 @@ TEST(LogScannerTest, AgreesWithPlainReadingOnRandomLogs) {
     start.in_announcer_block = round % 7 == 0;
     SCOPED_TRACE(testing::PrintToString(log));
     ScanOutcome plain;
-    test_support::PlainScan(dir, start, log, plain);
+    test_support::PlainScan(start, log, plain);
     for (edge::VectorWidth width : kWidths) {
       for (const Shape& shape : kShapes) {
         ScanOutcome fast;
@@ -109,9 +107,9 @@ TEST(LogScannerTest, LongTakeLineIsReadAgainWhole) {
     edge::test_support::TempDir dir;
     ScanOutcome outcome;
     test_support::FastScan(dir, {}, log, 64, 64, width, outcome);
-    ASSERT_EQ(2u, outcome.state.clip_tally.size());
-    EXPECT_EQ("00:00:15 " ADS + name, outcome.state.clip_tally.key(0));
-    EXPECT_EQ(ADS "B", outcome.state.clip_tally.key(1));
+    ASSERT_EQ(2u, outcome.tally.size());
+    EXPECT_EQ("00:00:15 " ADS + name, outcome.tally[0].first);
+    EXPECT_EQ(ADS "B", outcome.tally[1].first);
   }
 }
 

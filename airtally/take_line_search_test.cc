@@ -5,29 +5,28 @@
 #include <random>
 #include <string>
 
-#include "airtally/take_line.h"
+#include "airtally/testing/plain_rules.h"
 #include "airtally/testing/random_text.h"
 #include "edge/testing/guarded_bytes.h"
-#include "edge/text_rules.h"
 
 namespace airtally {
 namespace {
 
 // The search done a line at a time: the first line from `from` on that
-// holds a byte the text rules act on, or else is a take line.
+// holds a byte the text rules act on (a 0x1A, or a CR that no LF follows in
+// the block), or else holds both marks.
 BlockFind PlainNext(std::string_view block, size_t from) {
   for (size_t start = from; start < block.size();) {
     const size_t lf = block.find('\n', start);
     const size_t end = lf == std::string_view::npos ? block.size() : lf;
     const size_t next = lf == std::string_view::npos ? block.size() : lf + 1;
     std::string_view line = block.substr(start, end - start);
-    for (size_t i = start; i < end; ++i) {
-      if (edge::IsRuleByte(block.data(), i, block.size())) {
-        return {BlockFind::Kind::kNeedsRules, line, next};
-      }
+    for (size_t i = 0; i < line.size(); ++i) {
+      const bool lone_cr = line[i] == '\r' && (i + 1 < line.size() || lf == std::string_view::npos);
+      if (line[i] == '\x1A' || lone_cr) return {BlockFind::Kind::kNeedsRules, line, next};
     }
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (IsTakeLine(line)) return {BlockFind::Kind::kTakeLine, line, next};
+    if (test_support::PlainIsTakeLine(line)) return {BlockFind::Kind::kTakeLine, line, next};
     start = next;
   }
   return {BlockFind::Kind::kNone, {}, block.size()};
