@@ -47,12 +47,20 @@ std::string RandomBlock(std::mt19937& random) {
                                              "S",
                                              ":",
                                              "k",
+                                             "Script take;",
+                                             "Script tame:",
                                              "Script take: 1 movie D:\\a.avi\r\n"};
-  return test_support::RandomText(random, {kPieces, 60, 20, 90, "x \r"});
+  std::string block = test_support::RandomText(random, {kPieces, 60, 20, 90, "x \r"});
+  // Now and then a byte of any value, NUL among them.
+  for (char& byte : block) {
+    if (random() % 32 == 0) byte = static_cast<char>(random());
+  }
+  return block;
 }
 
-// Both widths against the plain search, on blocks that end right before a
-// page that cannot be read: a read past the block faults.
+// Both widths against the plain search from every line start, on blocks of
+// every size that end right before a page that cannot be read: a read past
+// the block faults.
 TEST(TakeLineSearchTest, AgreesWithThePlainSearchAtTheEdgeOfReadableMemory) {
   std::mt19937 random(25);
   edge::test_support::GuardedBytes guarded(8192);

@@ -24,8 +24,9 @@ constexpr std::string_view kCommon("ab\r\n\x1A\0", 6);
 namespace narrow {
 #define EDGE_LANES 16
 #include "edge/byte_lanes.h"
-#include "edge/testing/lanes_checks.h"
 #include "edge/text_rules_lanes.h"
+// The checks over those lanes.
+#include "edge/testing/lanes_checks.h"
 #undef EDGE_LANES
 }  // namespace narrow
 
@@ -34,8 +35,9 @@ EDGE_WIDE_VECTORS_BEGIN
 namespace wide {
 #define EDGE_LANES 32
 #include "edge/byte_lanes.h"
-#include "edge/testing/lanes_checks.h"
 #include "edge/text_rules_lanes.h"
+// The checks over those lanes.
+#include "edge/testing/lanes_checks.h"
 #undef EDGE_LANES
 }  // namespace wide
 EDGE_WIDE_VECTORS_END
