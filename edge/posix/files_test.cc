@@ -57,8 +57,6 @@ TEST_F(FilesTest, FailedOpensCarryTheWindowsCode) {
       {Path("folder"), kErrorAccessDenied, kErrorAccessDenied},              // EISDIR
       {Path("loop"), 1921, 1921},  // ELOOP: ERROR_CANT_RESOLVE_FILENAME
       {Path("socket"), 31, 31},    // ENXIO: ERROR_GEN_FAILURE, for all the rest
-      // A file that even root may not write (EACCES or, mounted so, EROFS).
-      {"/sys/kernel/notes", kOk, kErrorAccessDenied},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -68,6 +66,12 @@ TEST_F(FilesTest, FailedOpensCarryTheWindowsCode) {
     File created;
     EXPECT_EQ(c.writing, CreateForWriting(c.path, &created));
   }
+  // A file that even root may not write: EACCES, or EROFS where /sys is
+  // mounted read-only.
+  if (std::filesystem::exists("/sys/kernel/notes")) {
+    File file;
+    EXPECT_EQ(kErrorAccessDenied, CreateForWriting("/sys/kernel/notes", &file));
+  }
 }
 
 // With no descriptor left, an open fails as Windows does without handles.
@@ -75,7 +79,7 @@ TEST_F(FilesTest, OpenWithNoDescriptorLeftIsTooManyOpenFiles) {
   dir_.Write("file.txt", "x");
   rlimit old;
   ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &old));
-  const int lowest_free = dup(0);
+  const int lowest_free = dup(STDERR_FILENO);
   close(lowest_free);
   rlimit none_left = old;
   none_left.rlim_cur = static_cast<rlim_t>(lowest_free);
@@ -88,7 +92,7 @@ TEST_F(FilesTest, OpenWithNoDescriptorLeftIsTooManyOpenFiles) {
 
 TEST_F(FilesTest, FailedReadsAndWritesCarryTheWindowsCode) {
   // A descriptor that is closed: an invalid handle (EBADF).
-  const int closed = dup(0);
+  const int closed = dup(STDERR_FILENO);
   close(closed);
   File gone(closed, /*owned=*/false, /*is_console=*/false);
   char byte;
