@@ -125,7 +125,6 @@ std::vector<Path> EveryPath(const std::string& line, size_t cut) {
 // whole, 1 MiB): the scan does as the plain rules do, and the change changes
 // what they do.
 TEST(LogScannerTest, AMarkWithOneByteChangedIsNoMarkOnEveryPath) {
-  using test_support::kPlainAdvertising;
   const std::string take = "2 Script take: 1 movie 00:00:30 " ADS "A.avi";
   const ScanStart in_block{"", CountingMode::AnnouncerOnly, true};
   const ScanStart outside{"", CountingMode::AnnouncerOnly, false};
@@ -136,7 +135,7 @@ TEST(LogScannerTest, AMarkWithOneByteChangedIsNoMarkOnEveryPath) {
   } cases[] = {
       {test_support::kPlainTakeMark, take, {}},
       {test_support::kPlainMovieMark, take, {}},
-      {kPlainAdvertising, take, {}},
+      {test_support::kPlainAdvertising, take, {}},
       {test_support::kPlainAnnouncer,
        "2 Script take: 1 movie 00:00:30 D:" + std::string(test_support::kPlainAnnouncer) +
            "A" ADS "A.avi",
