@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "airtally/fold_to_oem.h"
+#include "airtally/testing/plain_rules.h"
 #include "airtally/texts.h"
 #include "edge/testing/byte_files.h"
 #include "edge/testing/cp1251.h"
@@ -58,9 +58,9 @@ TEST(AdvertisingReportTest, TextsOfAKey) {
     const std::string earlier = Cp1251("Ё");
     std::string buffer = earlier;
     AppendListingLine(key, 1, &buffer);
-    const std::string listing = FoldToOem(Cp1251(c.listing));
+    const std::string listing = test_support::PlainFold(Cp1251(c.listing));
     EXPECT_EQ(earlier + listing + " " + std::string(80 - listing.size(), '-') + " 1" +
-                  FoldToOem(kTimesSuffix) + "\r\n",
+                  test_support::PlainFold(kTimesSuffix) + "\r\n",
               buffer);
     EXPECT_EQ(Cp1251(c.clip_name), ClipName(key));
   }

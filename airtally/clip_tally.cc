@@ -51,7 +51,7 @@ std::string_view ClipTail(std::string_view key) {
   return key;
 }
 
-ClipTally::ClipTally() {
+ClipTally::ClipTally(TailHash hash) : hash_(hash) {
   // The processor's cycle count and where this run's stack lies: no two
   // runs alike, and nothing a list of names can be built against.
   const int local = 0;
@@ -67,9 +67,9 @@ ClipTally::ClipTally() {
 // 32 bits kept, which the seed moves. Written out here rather than a
 // library's hash called, because the tails are short and the call would
 // cost as much as the hashing.
-uint32_t ClipTally::HashOf(std::string_view tail) const {
+uint32_t SeededTailHash(std::string_view tail, uint64_t seed) {
   constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
-  uint64_t hash = (seed_ ^ tail.size()) * kMultiplier;
+  uint64_t hash = (seed ^ tail.size()) * kMultiplier;
   const auto mix = [&hash](uint64_t word) {
     hash = (hash ^ word) * kMultiplier;
     hash ^= hash >> 29;
@@ -83,7 +83,7 @@ uint32_t ClipTally::HashOf(std::string_view tail) const {
     mix(word);
   }
   // The high half of a last product, which every bit of the state moves.
-  return static_cast<uint32_t>(((hash ^ seed_) * kMultiplier) >> 32);
+  return static_cast<uint32_t>(((hash ^ seed) * kMultiplier) >> 32);
 }
 
 size_t ClipTally::FindSlot(std::string_view tail, uint32_t hash) const {
@@ -99,7 +99,7 @@ size_t ClipTally::FindSlot(std::string_view tail, uint32_t hash) const {
 
 void ClipTally::CountClip(std::string_view key) {
   const std::string_view tail = ClipTail(key);
-  const uint32_t hash = HashOf(tail);
+  const uint32_t hash = hash_(tail, seed_);
   if (slots_.empty()) Grow();
   size_t at = FindSlot(tail, hash);
   if (slots_[at].clip != 0) {

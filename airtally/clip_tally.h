@@ -13,6 +13,12 @@ namespace airtally {
 // backslash (included) to its end, or the whole key when it has none.
 std::string_view ClipTail(std::string_view key);
 
+// A hash of a clip's tail under a tally's seed.
+using TailHash = uint32_t (*)(std::string_view tail, uint64_t seed);
+
+// The tally's hash: every byte of the tail and every bit of the seed move it.
+uint32_t SeededTailHash(std::string_view tail, uint64_t seed);
+
 // The clips in the order they were first seen, each with the key of its first
 // counted airing and its number of airings. Keys are matched by their tails,
 // in full and case-sensitively. A lookup costs the same however many clips
@@ -22,7 +28,8 @@ std::string_view ClipTail(std::string_view key);
 // what the tally holds or its order.
 class ClipTally {
  public:
-  ClipTally();
+  // `hash` is for tests, which give one under which tails share a hash.
+  explicit ClipTally(TailHash hash = SeededTailHash);
 
   // Counts one airing of `key`: adds 1 to the count of the entry whose tail
   // equals the key's tail, or appends the key as a new entry counted once.
@@ -52,13 +59,13 @@ class ClipTally {
     uint32_t clip = 0;  // the clip's number plus one; 0 for a free place
   };
 
-  uint32_t HashOf(std::string_view tail) const;
   // The place of the tail with `hash`, or the free place where it belongs.
   size_t FindSlot(std::string_view tail, uint32_t hash) const;
   void Grow();
   // A lasting copy of `key`, in large blocks that never move.
   const char* Store(std::string_view key);
 
+  TailHash hash_;
   uint64_t seed_;
   std::vector<Clip> clips_;  // in the order first seen
   std::vector<Slot> slots_;  // a power of two, at most half used

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "airtally/testing/plain_rules.h"
 #include "airtally/texts.h"
 #include "edge/code_pages.h"
 #include "edge/testing/cp1251.h"
+#include "edge/testing/guarded_bytes.h"
 
 namespace airtally {
 namespace {
@@ -28,18 +30,17 @@ TEST(FoldToOemTest, OtherBytesStay) {
   EXPECT_EQ("ABC abc 12:30 \\_-", FoldToOem("ABC abc 12:30 \\_-"));
 }
 
-// Long texts are folded sixteen bytes at a time: every byte value, at every
-// place of a step, folds as the table says.
-TEST(FoldToOemTest, EveryByteFoldsAsTheTableSaysAtEveryPlace) {
-  for (size_t offset = 0; offset < 16; ++offset) {
-    std::string text(offset, 'x');
-    for (int b = 0; b < 256; ++b) text.push_back(static_cast<char>(b));
-    const std::string folded = FoldToOem(text);
-    ASSERT_EQ(text.size(), folded.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-      ASSERT_EQ(kFoldTable[static_cast<unsigned char>(text[i])],
-                static_cast<unsigned char>(folded[i]))
-          << offset << " " << i;
+// Every byte value, at every place of a text that ends right before a page
+// that cannot be read, folds as the rows of the table say.
+TEST(FoldToOemTest, EveryByteFoldsAsTheTableSaysAtTheEdgeOfReadableMemory) {
+  std::string every_byte;
+  for (int b = 0; b < 256; ++b) every_byte.push_back(static_cast<char>(b));
+  edge::test_support::GuardedBytes guarded(512);
+  for (size_t offset = 0; offset < 40; ++offset) {
+    for (size_t cut = 0; cut < 40; ++cut) {
+      const std::string text = std::string(offset, 'x') + every_byte.substr(cut);
+      ASSERT_EQ(test_support::PlainFold(text), FoldToOem(guarded.Place(text)))
+          << offset << " " << cut;
     }
   }
 }

@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "airtally/fold_to_oem.h"
+#include "airtally/testing/plain_rules.h"
+#include "edge/testing/guarded_bytes.h"
 
 namespace airtally {
 namespace {
+
+using test_support::PlainFold;
+using test_support::PlainFoldByte;
 
 TEST(FoldedSearchTest, FindsWhatTheFoldedTextHolds) {
   const std::string long_search = std::string(40, 'a') + "b";
@@ -31,21 +35,24 @@ TEST(FoldedSearchTest, FindsWhatTheFoldedTextHolds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.search + " in " + c.text);
-    EXPECT_EQ(FoldToOem(c.text).find(FoldToOem(c.search)), FoldedSearch(c.search).FindIn(c.text));
+    EXPECT_EQ(PlainFold(c.text).find(PlainFold(c.search)), FoldedSearch(c.search).FindIn(c.text));
   }
 }
 
 // Short texts are filtered sixteen places at a time, long ones (over 32
 // bytes) go through their borders: both are found where the folded line holds
-// them, written in any raw bytes that fold alike, at any place. Texts and
+// them, written in any raw bytes that fold alike, at any place of a line
+// that ends right before a page that cannot be read. Texts and
 // lines repeat a short unit with a few bytes changed, and a line may hold a
 // copy of the text with one byte changed, so that partial matches abound.
 TEST(FoldedSearchTest, AgreesWithTheFoldedLineAtEveryPlace) {
   std::mt19937 random(11);
+  edge::test_support::GuardedBytes guarded(1024);
   const auto pick = [&random](size_t n) { return static_cast<size_t>(random() % n); };
   const std::string letters = "ab\xC1\xE1\xA1\xD1\xF1\xE0\xA8\xB8\xF1 ";
   std::array<std::vector<char>, 256> alike;  // the raw bytes of each folded byte
-  for (int raw = 0; raw < 256; ++raw) alike[kFoldTable[raw]].push_back(static_cast<char>(raw));
+  const auto folded = [](char raw) { return static_cast<unsigned char>(PlainFoldByte(raw)); };
+  for (int raw = 0; raw < 256; ++raw) alike[folded(char(raw))].push_back(char(raw));
   const auto repeated = [&](std::string_view unit, size_t size) {
     std::string text;
     while (text.size() < size) text += unit;
@@ -56,7 +63,7 @@ TEST(FoldedSearchTest, AgreesWithTheFoldedLineAtEveryPlace) {
     return text;
   };
   const auto written = [&](std::string text) {
-    for (char& byte : text) byte = alike[FoldByte(byte)][pick(alike[FoldByte(byte)].size())];
+    for (char& byte : text) byte = alike[folded(byte)][pick(alike[folded(byte)].size())];
     return text;
   };
   for (int round = 0; round < 20000; ++round) {
@@ -70,8 +77,10 @@ TEST(FoldedSearchTest, AgreesWithTheFoldedLineAtEveryPlace) {
       line.insert(pick(line.size() + 1), written(near));
     }
     if (pick(2) == 0) line.insert(pick(line.size() + 1), written(search));
-    ASSERT_EQ(FoldToOem(line).find(FoldToOem(search)), FoldedSearch(search).FindIn(line))
-        << search << " in " << line;
+    if (pick(4) == 0 && !line.empty()) line[pick(line.size())] = char(random());
+    ASSERT_EQ(PlainFold(line).find(PlainFold(search)),
+              FoldedSearch(search).FindIn(guarded.Place(line)))
+        << testing::PrintToString(search) << " in " << testing::PrintToString(line);
   }
 }
 

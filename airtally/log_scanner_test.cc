@@ -5,6 +5,7 @@
 #include <random>
 
 #include "airtally/testing/bytes_source.h"
+#include "airtally/testing/plain_rules.h"
 #include "airtally/testing/random_text.h"
 #include "airtally/testing/scan_outcome.h"
 #include "edge/testing/byte_files.h"
@@ -56,9 +57,7 @@ TEST(LogScannerTest, ReaderRulesDecideWhatIsATakeLine) {
         ScanOutcome outcome;
         test_support::FastScan(dir, {}, c.log, shape.block, shape.long_line, width, outcome);
         std::vector<std::string> keys;
-        for (size_t i = 0; i < outcome.state.clip_tally.size(); ++i) {
-          keys.emplace_back(outcome.state.clip_tally.key(i));
-        }
+        for (const auto& [key, count] : outcome.tally) keys.push_back(key);
         EXPECT_EQ(c.keys, keys) << "block " << shape.block << " long line " << shape.long_line;
       }
     }
@@ -89,13 +88,91 @@ TEST(LogScannerTest, AgreesWithPlainReadingOnRandomLogs) {
     start.in_announcer_block = round % 7 == 0;
     SCOPED_TRACE(testing::PrintToString(log));
     ScanOutcome plain;
-    test_support::PlainScan(dir, start, log, plain);
+    test_support::PlainScan(start, log, plain);
     for (edge::VectorWidth width : kWidths) {
       for (const Shape& shape : kShapes) {
         ScanOutcome fast;
         test_support::FastScan(dir, start, log, shape.block, shape.long_line, width, fast);
         ASSERT_EQ("", test_support::Difference(fast, plain))
             << "block " << shape.block << " long line " << shape.long_line;
+      }
+    }
+  }
+}
+
+// The paths a line can take through the scan, each given the log that sends
+// `line` down it; `cut` is a place in the line for a block to end at.
+struct Path {
+  const char* name;
+  std::string log;
+  size_t block;
+  size_t long_line;
+};
+std::vector<Path> EveryPath(const std::string& line, size_t cut) {
+  const size_t kBlock = edge::BlockBuffer::kBlockSize, kLong = LogScanner::kLongLine;
+  return {
+      {"whole in a block", "x\r\n" + line + "\r\n", kBlock, kLong},
+      {"cut by a block's end", "x\r\n" + line + "\r\n", 3 + cut, kLong},
+      {"after a lone CR", "x\r\n\r" + line + "\r\n", kBlock, kLong},
+      {"before a 0x1A", "x\r\n" + line + "\x1A tail\r\n", kBlock, kLong},
+      {"long", "x\r\n" + line + std::string(100, 'n') + "\r\n", 16, 64},
+      {"long with a lone CR", "x\r\n" + line + "\r" + std::string(100, 'n') + "\r\n", 16, 64},
+  };
+}
+
+// The marks and the folder markers with one byte changed in turn are no
+// marks, on every path (and the marks past the real limit of a line held
+// whole, 1 MiB): the scan does as the plain rules do, and the change changes
+// what they do.
+TEST(LogScannerTest, AMarkWithOneByteChangedIsNoMarkOnEveryPath) {
+  const std::string take = "2 Script take: 1 movie 00:00:30 " ADS "A.avi";
+  const ScanStart in_block{"", CountingMode::AnnouncerOnly, true};
+  const ScanStart outside{"", CountingMode::AnnouncerOnly, false};
+  const struct {
+    std::string_view mark;
+    std::string line;  // holds the mark once
+    ScanStart start;
+  } cases[] = {
+      {test_support::kPlainTakeMark, take, {}},
+      {test_support::kPlainMovieMark, take, {}},
+      {test_support::kPlainAdvertising, take, {}},
+      {test_support::kPlainAnnouncer,
+       "2 Script take: 1 movie 00:00:30 D:" + std::string(test_support::kPlainAnnouncer) +
+           "A" ADS "A.avi",
+       outside},
+      {test_support::kPlainProgramme,
+       "2 Script take: 1 movie D:" + std::string(test_support::kPlainProgramme) + ADS "A.avi",
+       in_block},
+      {test_support::kPlainCredits,
+       "2 Script take: 1 movie D:" + std::string(test_support::kPlainCredits) + ADS "A.avi",
+       in_block},
+  };
+  edge::test_support::TempDir dir;
+  for (const auto& c : cases) {
+    const size_t at = c.line.find(c.mark);
+    for (size_t k = 0; k <= c.mark.size(); ++k) {
+      // k == size: the mark as it is.
+      std::string line = c.line;
+      if (k < c.mark.size()) ++line[at + k];
+      SCOPED_TRACE(testing::PrintToString(line));
+      std::vector<Path> paths = EveryPath(line, at + k);
+      if (c.mark == test_support::kPlainTakeMark || c.mark == test_support::kPlainMovieMark) {
+        paths.push_back({"over 1 MiB", "x\r\n" + line + std::string(LogScanner::kLongLine, 'n'),
+                         edge::BlockBuffer::kBlockSize, LogScanner::kLongLine});
+      }
+      for (const Path& path : paths) {
+        ScanOutcome plain;
+        test_support::PlainScan(c.start, path.log, plain);
+        if (k < c.mark.size() && path.name == std::string_view("whole in a block")) {
+          ScanOutcome unchanged;
+          test_support::PlainScan(c.start, "x\r\n" + c.line + "\r\n", unchanged);
+          ASSERT_NE("", test_support::Difference(plain, unchanged));
+        }
+        for (edge::VectorWidth width : kWidths) {
+          ScanOutcome fast;
+          test_support::FastScan(dir, c.start, path.log, path.block, path.long_line, width, fast);
+          ASSERT_EQ("", test_support::Difference(fast, plain)) << path.name;
+        }
       }
     }
   }
@@ -109,9 +186,9 @@ TEST(LogScannerTest, LongTakeLineIsReadAgainWhole) {
     edge::test_support::TempDir dir;
     ScanOutcome outcome;
     test_support::FastScan(dir, {}, log, 64, 64, width, outcome);
-    ASSERT_EQ(2u, outcome.state.clip_tally.size());
-    EXPECT_EQ("00:00:15 " ADS + name, outcome.state.clip_tally.key(0));
-    EXPECT_EQ(ADS "B", outcome.state.clip_tally.key(1));
+    ASSERT_EQ(2u, outcome.tally.size());
+    EXPECT_EQ("00:00:15 " ADS + name, outcome.tally[0].first);
+    EXPECT_EQ(ADS "B", outcome.tally[1].first);
   }
 }
 

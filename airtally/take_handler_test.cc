@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "airtally/fold_to_oem.h"
+#include "airtally/testing/plain_rules.h"
 #include "airtally/texts.h"
 
 #include "edge/testing/byte_files.h"
@@ -32,7 +33,6 @@ std::string Handle(RunState& state, std::string_view utf8_line, Failure* failure
 }
 
 const char kAd[] = "21:00:05 Script take: 1 movie 00:00:30 D:\\AIR\\_РЕКЛАМА\\Shop.avi";
-const char kAdMorning[] = "09:00:05 Script take: 1 movie 00:00:30 D:\\AIR\\_РЕКЛАМА\\Shop.avi";
 const char kOpen[] = "21:00:00 Script take: 1 movie 00:00:10 D:\\AIR\\_Диктор\\Hello.avi";
 const char kCloseProgramme[] =
     "21:10:00 Script take: 1 movie 00:00:10 D:\\AIR\\над программой 1.avi";
@@ -63,29 +63,32 @@ TEST(TakeHandlerTest, AnnouncerBlockMarkers) {
   }
 }
 
+// Inside an announcer block only a line that begins with "2" counts, in
+// either mode; outside one, every line in mode All and none in
+// AnnouncerOnly.
 TEST(TakeHandlerTest, CountingTable) {
+  constexpr std::string_view kFirsts("0123 9a\0", 8);
   const struct {
     CountingMode mode;
     bool in_block;
-    const char* line;
-    bool counted;
+    std::string_view counted_firsts;  // of kFirsts
   } cases[] = {
-      {CountingMode::All, false, kAd, true},
-      {CountingMode::All, false, kAdMorning, true},
-      {CountingMode::All, true, kAd, true},
-      {CountingMode::All, true, kAdMorning, false},
-      {CountingMode::AnnouncerOnly, false, kAd, false},
-      {CountingMode::AnnouncerOnly, false, kAdMorning, false},
-      {CountingMode::AnnouncerOnly, true, kAd, true},
-      {CountingMode::AnnouncerOnly, true, kAdMorning, false},
+      {CountingMode::All, false, kFirsts},
+      {CountingMode::All, true, "2"},
+      {CountingMode::AnnouncerOnly, false, ""},
+      {CountingMode::AnnouncerOnly, true, "2"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    RunState state;
-    state.counting_mode = c.mode;
-    state.in_announcer_block = c.in_block;
-    Handle(state, c.line);
-    EXPECT_EQ(c.counted ? 1u : 0u, state.clip_tally.size());
+    for (const char first : kFirsts) {
+      SCOPED_TRACE(testing::Message()
+                   << static_cast<int>(c.mode) << " " << c.in_block << " '" << first << "'");
+      RunState state;
+      state.counting_mode = c.mode;
+      state.in_announcer_block = c.in_block;
+      Handle(state, first + std::string(kAd).substr(1));
+      const bool counted = c.counted_firsts.find(first) != std::string_view::npos;
+      EXPECT_EQ(counted ? 1u : 0u, state.clip_tally.size());
+    }
   }
 }
 
@@ -184,6 +187,29 @@ TEST(TakeHandlerTest, Search) {
     EXPECT_EQ(c.seconds, totals.total_seconds);
     EXPECT_EQ(Cp1251(c.matched), totals.matched_text);
     EXPECT_EQ(c.last_duration, totals.last_duration);
+  }
+}
+
+// The echo is folded a piece at a time: lines that end just before, at and
+// just after the end of one piece or two come out whole, folded, each
+// followed by its line end and then its seconds line.
+TEST(TakeHandlerTest, EchoOfLongLinesIsTheWholeLineFolded) {
+  const std::string head = Cp1251("1 Script take: 1 movie D:\\Реклама\\Shop ");
+  const std::string duration = " 00:01:30";
+  for (const size_t size : {4093, 4094, 4095, 4096, 4097, 4098, 8191, 8192, 8193, 8194, 12289}) {
+    SCOPED_TRACE(size);
+    std::string line = head;
+    // Capitals and small letters of both rows, and bytes that stay.
+    for (size_t i = 0; line.size() + duration.size() < size; ++i)
+      line += "\xC0\xDF\xE0\xFF\xA8x"[i % 6];
+    line += duration;
+    RunState state;
+    state.SetSearchText("Shop");
+    edge::test_support::TempDir dir;
+    edge::test_support::CapturedOutput console(dir);
+    TakeHandler handler(&state, &console.stream());
+    ASSERT_FALSE(handler.HandleTakeLine(line));
+    EXPECT_EQ(test_support::PlainFold(line) + "\r\n0 1 30(90 cek )\r\n", console.Bytes());
   }
 }
 

@@ -5,29 +5,28 @@
 #include <random>
 #include <string>
 
-#include "airtally/take_line.h"
+#include "airtally/testing/plain_rules.h"
 #include "airtally/testing/random_text.h"
 #include "edge/testing/guarded_bytes.h"
-#include "edge/text_rules.h"
 
 namespace airtally {
 namespace {
 
 // The search done a line at a time: the first line from `from` on that
-// holds a byte the text rules act on, or else is a take line.
+// holds a byte the text rules act on (a 0x1A, or a CR that no LF follows in
+// the block), or else holds both marks.
 BlockFind PlainNext(std::string_view block, size_t from) {
   for (size_t start = from; start < block.size();) {
     const size_t lf = block.find('\n', start);
     const size_t end = lf == std::string_view::npos ? block.size() : lf;
     const size_t next = lf == std::string_view::npos ? block.size() : lf + 1;
     std::string_view line = block.substr(start, end - start);
-    for (size_t i = start; i < end; ++i) {
-      if (edge::IsRuleByte(block.data(), i, block.size())) {
-        return {BlockFind::Kind::kNeedsRules, line, next};
-      }
+    for (size_t i = 0; i < line.size(); ++i) {
+      const bool lone_cr = line[i] == '\r' && (i + 1 < line.size() || lf == std::string_view::npos);
+      if (line[i] == '\x1A' || lone_cr) return {BlockFind::Kind::kNeedsRules, line, next};
     }
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (IsTakeLine(line)) return {BlockFind::Kind::kTakeLine, line, next};
+    if (test_support::PlainIsTakeLine(line)) return {BlockFind::Kind::kTakeLine, line, next};
     start = next;
   }
   return {BlockFind::Kind::kNone, {}, block.size()};
@@ -48,12 +47,20 @@ std::string RandomBlock(std::mt19937& random) {
                                              "S",
                                              ":",
                                              "k",
+                                             "Script take;",
+                                             "Script tame:",
                                              "Script take: 1 movie D:\\a.avi\r\n"};
-  return test_support::RandomText(random, {kPieces, 60, 20, 90, "x \r"});
+  std::string block = test_support::RandomText(random, {kPieces, 60, 20, 90, "x \r"});
+  // Now and then a byte of any value, NUL among them.
+  for (char& byte : block) {
+    if (random() % 32 == 0) byte = static_cast<char>(random());
+  }
+  return block;
 }
 
-// Both widths against the plain search, on blocks that end right before a
-// page that cannot be read: a read past the block faults.
+// Both widths against the plain search from every line start, on blocks of
+// every size that end right before a page that cannot be read: a read past
+// the block faults.
 TEST(TakeLineSearchTest, AgreesWithThePlainSearchAtTheEdgeOfReadableMemory) {
   std::mt19937 random(25);
   edge::test_support::GuardedBytes guarded(8192);

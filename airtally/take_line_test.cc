@@ -2,18 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
-#include "airtally/fold_to_oem.h"
-#include "airtally/texts.h"
+#include "airtally/testing/plain_rules.h"
+#include "airtally/testing/random_text.h"
 #include "edge/testing/cp1251.h"
+#include "edge/testing/guarded_bytes.h"
+#include "edge/testing/random_bytes.h"
 
 namespace airtally {
 namespace {
 
 using edge::test_support::Cp1251;
+using edge::test_support::GuardedBytes;
+using edge::test_support::RandomBytes;
 
 TEST(TakeLineTest, IsTakeLine) {
   EXPECT_TRUE(IsTakeLine("12:00 Script take: 1 movie 00:00:30 D:\\a.avi"));
@@ -42,17 +48,42 @@ TEST(TakeLineTest, FindDuration) {
   for (const auto& c : cases) EXPECT_EQ(c.end, FindDuration(c.line)) << c.line;
 }
 
-// Long lines are searched sixteen places at a time from the right: the
-// field is found at every place, past a field further left.
-TEST(TakeLineTest, FindDurationAtEveryPlace) {
-  for (const size_t size : {24, 40, 73}) {
-    for (size_t at = 0; at + 9 <= size; ++at) {
-      std::string line(size, 'x');
-      line.replace(at, 9, " 00:00:30");
-      if (at >= 9) line.replace(0, 9, " 11:22:33");
-      EXPECT_EQ(at + 8, FindDuration(line)) << line;
+// The field searched a vector a step from the right, at every size, on
+// bytes of every value, against the rule.
+TEST(TakeLineTest, FindDurationAgreesWithTheRuleAtTheEdgeOfReadableMemory) {
+  std::mt19937 random(9);
+  GuardedBytes guarded(256);
+  for (size_t size = 0; size <= 100; ++size) {
+    for (int round = 0; round < 20; ++round) {
+      const std::string_view line = guarded.Place(RandomBytes(random, size, " :"));
+      ASSERT_EQ(test_support::PlainDuration(line), FindDuration(line))
+          << testing::PrintToString(std::string(line));
     }
-    EXPECT_EQ(std::nullopt, FindDuration(std::string(size, ':'))) << size;
+  }
+}
+
+// Lines of the marks, the marks with one byte off and bytes of every value:
+// a take line where the line holds both marks, whole or followed a piece at
+// a time.
+TEST(TakeLineTest, TakeMarksAgreeWithTheRuleAtTheEdgeOfReadableMemory) {
+  static const std::string_view kPieces[] = {
+      "Script take:", " movie ", "Script take;", "Script tak:",
+      "script take:", "Sc",      "ript take:",   "mov",
+      " movie",       "movie ",  " mov1e ",      std::string_view("\0", 1)};
+  std::mt19937 random(12);
+  GuardedBytes guarded(256);
+  for (int round = 0; round < 20000; ++round) {
+    std::string line = test_support::RandomText(random, {kPieces, 8, 3, 12, " x"});
+    if (random() % 4 == 0 && !line.empty()) line[random() % line.size()] = char(random());
+    const bool take_line = test_support::PlainIsTakeLine(line);
+    SCOPED_TRACE(testing::PrintToString(line));
+    ASSERT_EQ(take_line, IsTakeLine(guarded.Place(line)));
+    TakeMarksInPieces marks;
+    for (size_t at = 0, size; at < line.size(); at += size) {
+      size = 1 + random() % 16;
+      marks.Note(guarded.Place(line.substr(at, size)));
+    }
+    ASSERT_EQ(take_line, marks.HoldsBoth());
   }
 }
 
@@ -87,37 +118,38 @@ TEST(TakeLineTest, FindFolderMarkers) {
 }
 
 // Markers in every case mix and in the raw bytes that fold like their
-// letters, whole, cut short or with one byte changed, anywhere in a line:
-// found where the folded line holds them.
-TEST(TakeLineTest, FindFolderMarkersAgreesWithTheFoldedLine) {
-  const std::string markers[] = {std::string(kAnnouncerMarker), std::string(kProgrammeMarker),
-                                 std::string(kCreditsMarker), std::string(kAdvertisingMarker)};
-  const std::string folded_markers[] = {FoldToOem(markers[0]), FoldToOem(markers[1]),
-                                        FoldToOem(markers[2]), FoldToOem(markers[3])};
+// letters, whole, cut short or with one byte changed to any value (NUL
+// among them), anywhere in a line that ends right before a page that cannot
+// be read: found where the folded line holds them.
+TEST(TakeLineTest, FindFolderMarkersAgreesWithTheFoldedLineAtTheEdgeOfReadableMemory) {
+  using test_support::PlainFoldByte;
+  const std::string_view markers[] = {test_support::kPlainAnnouncer, test_support::kPlainProgramme,
+                                      test_support::kPlainCredits, test_support::kPlainAdvertising};
+  std::array<std::vector<char>, 256> alike;  // the raw bytes of each folded byte
+  for (int raw = 0; raw < 256; ++raw) {
+    alike[static_cast<unsigned char>(PlainFoldByte(char(raw)))].push_back(char(raw));
+  }
   std::mt19937 random(7);
   const auto pick = [&random](size_t n) { return static_cast<size_t>(random() % n); };
+  GuardedBytes guarded(256);
   for (int round = 0; round < 20000; ++round) {
-    std::string line(pick(24), 'x');
+    std::string line = RandomBytes(random, pick(24), "x\\");
     for (size_t pieces = pick(4); pieces-- > 0;) {
-      std::string piece = markers[pick(4)];
+      std::string piece(markers[pick(4)]);
       for (char& byte : piece) {
-        // Every raw byte that folds as this one does.
-        std::vector<char> alike;
-        for (int raw = 0; raw < 256; ++raw) {
-          if (kFoldTable[raw] == FoldByte(byte)) alike.push_back(static_cast<char>(raw));
-        }
-        byte = alike[pick(alike.size())];
+        const auto& choices = alike[static_cast<unsigned char>(PlainFoldByte(byte))];
+        byte = choices[pick(choices.size())];
       }
       if (pick(4) == 0) piece.resize(pick(piece.size()));
-      if (pick(4) == 0 && !piece.empty()) piece[pick(piece.size())] = 'y';
-      line += piece + std::string(pick(3), '\\');
+      if (pick(4) == 0 && !piece.empty()) piece[pick(piece.size())] = char(random());
+      line += piece + RandomBytes(random, pick(3), std::string_view("\\\0", 2));
     }
-    const std::string folded = FoldToOem(line);
-    const auto holds = [&](int k) { return folded.find(folded_markers[k]) != std::string::npos; };
-    const FolderMarkers found = FindFolderMarkers(line);
-    ASSERT_EQ(holds(0), found.announcer) << line;
-    ASSERT_EQ(holds(1) || holds(2), found.block_end) << line;
-    ASSERT_EQ(folded.find(folded_markers[3]), found.advertising) << line;
+    const test_support::PlainMarkers plain = test_support::PlainFindMarkers(line);
+    const FolderMarkers found = FindFolderMarkers(guarded.Place(line));
+    SCOPED_TRACE(testing::PrintToString(line));
+    ASSERT_EQ(plain.announcer, found.announcer);
+    ASSERT_EQ(plain.block_end, found.block_end);
+    ASSERT_EQ(plain.advertising, found.advertising);
   }
 }
 

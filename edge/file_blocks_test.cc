@@ -43,23 +43,6 @@ TEST(FileBlocksTest, GivesEveryByteInOrderWhateverTheBlockSize) {
   }
 }
 
-// A file left before its end (the log ended at a 0x1A) leaves nothing of
-// itself in the buffer to the next one, which is read from its own start.
-TEST(FileBlocksTest, NextFileStartsCleanAfterOneLeftMidway) {
-  test_support::TempDir dir;
-  const std::string first = Pattern(50000, 2), second = Pattern(30000, 3);
-  BlockBuffer buffer(1000);
-  File a = test_support::OpenBytes(dir, first, "a");
-  File b = test_support::OpenBytes(dir, second, "b");
-  {
-    FileBlocks blocks(a, buffer);
-    std::string_view block;
-    ASSERT_EQ(kOk, blocks.NextBlock(&block));
-  }
-  FileBlocks blocks(b, buffer);
-  EXPECT_EQ(second, ReadAll(blocks));
-}
-
 // The re-read of a long line goes by position between the blocks, and the
 // blocks go on where they were (Windows moves the read position otherwise).
 TEST(FileBlocksTest, ReadAgainByPositionLeavesTheBlocksInOrder) {

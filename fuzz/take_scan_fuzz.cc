@@ -1,12 +1,13 @@
 // The scan of a log over arbitrary bytes: the block scan, with either
-// vector width, any block size and any limit of a line held whole, does exactly what handing every
-// take line of a plain line-by-line reading to the handler does; the
+// vector width, any block size and any limit of a line held whole, does
+// exactly what a plain line-by-line reading of the rules does; the
 // case-blind search finds what a search of the folded text finds.
 #include <cstddef>
 #include <cstdint>
 
 #include "airtally/fold_to_oem.h"
 #include "airtally/folded_search.h"
+#include "airtally/testing/plain_rules.h"
 #include "airtally/testing/scan_outcome.h"
 #include "fuzz/fuzz_support.h"
 
@@ -14,19 +15,15 @@ namespace {
 
 using airtally::test_support::ScanOutcome;
 
-// The case-blind search against a plain search of the folded text, and
-// folding keeps every position.
+// Folding and the case-blind search against the plain folding of the rules.
 void CheckSearch(std::string_view search, std::string_view text) {
-  const std::string folded = airtally::FoldToOem(text);
-  FUZZ_CHECK(folded.size() == text.size());
-  for (size_t k = 0; k < text.size(); ++k) {
-    FUZZ_CHECK(folded[k] == airtally::FoldToOem(text.substr(k, 1))[0]);
-  }
+  const std::string folded = airtally::test_support::PlainFold(text);
+  FUZZ_CHECK(airtally::FoldToOem(text) == folded);
   const airtally::FoldedSearch finder(search);
   // The plain search costs text size × search size: kept to inputs where
   // that is small, so that the long seeds test the scan's speed alone.
   if (text.size() * search.size() <= (size_t{1} << 22)) {
-    FUZZ_CHECK(finder.FindIn(text) == folded.find(finder.folded()));
+    FUZZ_CHECK(finder.FindIn(text) == folded.find(airtally::test_support::PlainFold(search)));
   }
 }
 
@@ -55,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ScanOutcome fast, plain;
   const size_t long_line = flags & 16 ? block : 4 * block;
   airtally::test_support::FastScan(fuzz::Scratch(), start, log, block, long_line, width, fast);
-  airtally::test_support::PlainScan(fuzz::Scratch(), start, log, plain);
+  airtally::test_support::PlainScan(start, log, plain);
   const std::string difference = airtally::test_support::Difference(fast, plain);
   if (!difference.empty()) fuzz::Fail(difference);
   return 0;

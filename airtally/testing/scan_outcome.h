@@ -1,13 +1,14 @@
-// Tests only: the scan of one log done two ways, the block scan and
-// a plain line-by-line reading, and their outcomes compared.
+// Tests only: the scan of one log done two ways, the block scan and a plain
+// reading of the rules line by line, and their outcomes compared.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "airtally/failure.h"
 #include "airtally/run_state.h"
 #include "edge/testing/temp_dir.h"
 #include "edge/vector_width.h"
@@ -23,9 +24,14 @@ struct ScanStart {
 
 // Everything a scan leaves.
 struct ScanOutcome {
-  RunState state;
-  Failure failure;
   std::string console;
+  std::string failure;  // empty, or what ended the scan
+  bool in_announcer_block = false;
+  std::vector<std::pair<std::string, int64_t>> tally;  // keys and counts, first seen first
+  int64_t airing_count = 0;
+  int64_t total_seconds = 0;
+  std::string matched_text;
+  std::string last_duration = "00:00:00";
 };
 
 // LogScanner over `log`, given `block_size` bytes at a time, following
@@ -34,10 +40,10 @@ struct ScanOutcome {
 void FastScan(const edge::test_support::TempDir& dir, const ScanStart& start, std::string_view log,
               size_t block_size, size_t long_line, edge::VectorWidth width, ScanOutcome& outcome);
 
-// Every line of the reference reader that IsTakeLine accepts, handed to a
-// TakeHandler one at a time.
-void PlainScan(const edge::test_support::TempDir& dir, const ScanStart& start, std::string_view log,
-               ScanOutcome& outcome);
+// The rules read plainly: the lines of the reference reader, each take line
+// among them judged and counted as the rules say, with the plain rules of
+// airtally/testing/plain_rules.h and no code of the scan.
+void PlainScan(const ScanStart& start, std::string_view log, ScanOutcome& outcome);
 
 // The first difference between two outcomes, empty when there is none.
 std::string Difference(const ScanOutcome& a, const ScanOutcome& b);

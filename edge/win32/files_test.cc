@@ -46,12 +46,15 @@ class FilesTest : public ::testing::Test {
 
 TEST_F(FilesTest, FailedOpensCarryTheSystemsCode) {
   std::filesystem::create_directory(dir_.File("folder"));
+  dir_.Write("file.txt", "x");
   const struct {
     std::string name;
     OsError error;
   } kCases[] = {
       {"missing.txt", kErrorFileNotFound},
       {"missing\\list.txt", kErrorPathNotFound},
+      // A path that runs through a file.
+      {"file.txt\\list.txt", kErrorPathNotFound},
       {"folder", kErrorAccessDenied},
       // What a character that 1251 lacks has become: no name may hold it.
       {"?.txt", kErrorInvalidName},
@@ -69,10 +72,11 @@ TEST_F(FilesTest, FailedOpensCarryTheSystemsCode) {
     File file;
     EXPECT_EQ(kErrorInvalidName, CreateForWriting(Path(name), &file));
   }
-  // Nothing was made: the folder holds only the folder above.
+  // Nothing was made: the folder holds only the folder and
+  // the file above.
   const auto entries = std::distance(std::filesystem::directory_iterator(dir_.path()),
                                      std::filesystem::directory_iterator());
-  EXPECT_EQ(1, entries);
+  EXPECT_EQ(2, entries);
 }
 
 // The 1251 name is the host's file of that name, whatever the system's

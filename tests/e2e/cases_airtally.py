@@ -166,7 +166,7 @@ def advertising_case(name: str, answer: bytes, logs: dict, console: bytes, out: 
     return Case(
         name=name,
         args=["list.txt"],
-        stdin=answer + b"\r\n\r\n",
+        stdin=fields.pop("stdin", answer + b"\r\n\r\n"),
         files={"list.txt": b"".join(log.encode() + b"\r\n" for log in logs), **logs,
                **fields.pop("files", {})},
         stdout=PROMPT + b"".join(b"* " + log.encode() + b"\r\n" for log in logs) + console,
@@ -431,11 +431,21 @@ CASES = [
     advertising_case("advertising_empty_tally", b"1", {}, listing(), report()),
     advertising_case("advertising_listing_pads_and_report_rows", b"1", {"ads.log": VARIED_TAKES},
                      VARIED_LISTING, VARIED_REPORT),
-    advertising_case("advertising_answer_0_counts_only_the_announcer_block", b"0",
-                     {"day1.log": DAY1, "day2.log": DAY2}, listing(("00:00:15 Shop", 1)),
-                     report(("Shop", "00:00:15", 1))),
-    advertising_case("advertising_answer_1_counts_every_advertising_take", b"1",
-                     {"day1.log": DAY1, "day2.log": DAY2}, BOTH_DAYS_LISTING, BOTH_DAYS_REPORT),
+    # The answer "0" alone counts only the announcer block, also after the
+    # byte order mark of a file saved as UTF-8; every other answer counts
+    # every advertising take.
+    *(advertising_case(f"advertising_answer_{name}_counts_only_the_announcer_block", answer,
+                       {"day1.log": DAY1, "day2.log": DAY2}, listing(("00:00:15 Shop", 1)),
+                       report(("Shop", "00:00:15", 1)))
+      for name, answer in [("0", b"0"), ("0_after_a_byte_order_mark", b"\xEF\xBB\xBF0")]),
+    *(advertising_case(f"advertising_answer_{name}_counts_every_advertising_take", answer,
+                       {"day1.log": DAY1, "day2.log": DAY2}, BOTH_DAYS_LISTING, BOTH_DAYS_REPORT)
+      for name, answer in [("1", b"1"), ("empty", b""), ("00", b"00"), ("blank_0", b" 0"),
+                           ("0_blank", b"0 "), ("2", b"2"), ("letter_o", b"O"),
+                           ("nul_0", b"\x000")]),
+    advertising_case("advertising_answer_at_the_end_of_the_input_counts_every_advertising_take",
+                     b"", {"day1.log": DAY1, "day2.log": DAY2}, BOTH_DAYS_LISTING,
+                     BOTH_DAYS_REPORT, stdin=b""),
     # A take line of 1.5 MiB is read again by position at its end, and the
     # reading goes on where it was: the lines after it are read once, and
     # their takes count as without it.

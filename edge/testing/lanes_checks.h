@@ -1,0 +1,28 @@
+// Tests only: the checks of the byte lanes of one width against plain
+// loops, included once for each width inside that width's namespace, after
+// edge/byte_lanes.h and edge/text_rules_lanes.h (as a scan includes them).
+//
+// No include guard: each inclusion makes the checks of its own width.
+
+// FindPair for `pattern` from every place of `text`, against find.
+inline void ExpectPairsFound(std::string_view text, std::string_view pattern) {
+  for (size_t from = 0; from <= text.size(); ++from) {
+    const size_t found =
+        FindPair(text, from, pattern.size() - 1, EqualTo(pattern.front()), EqualTo(pattern.back()),
+                 [&](size_t at) { return text.substr(at, pattern.size()) == pattern; });
+    ASSERT_EQ(text.find(pattern, from), found) << "from " << from;
+  }
+}
+
+// RuleByteLanes at every place of `text` that has a byte after its lanes:
+// a 0x1A, or a CR with no LF right after it.
+inline void ExpectRuleBytes(std::string_view text) {
+  for (size_t at = 0; at + kLanes < text.size(); ++at) {
+    const uint32_t mask = MaskOf(RuleByteLanes(Load(text.data() + at), Load(text.data() + at + 1)));
+    for (size_t i = 0; i < kLanes; ++i) {
+      const char byte = text[at + i];
+      const bool rule = byte == '\x1A' || (byte == '\r' && text[at + i + 1] != '\n');
+      ASSERT_EQ(rule, (mask >> i & 1) != 0) << "at " << at << " lane " << i;
+    }
+  }
+}
