@@ -6,30 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "airtally/testing/plain_rules.h"
+
 namespace airtally {
 namespace {
-
-std::optional<int64_t> Digit(char c, int base) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (base == 16 && c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (base == 16 && c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return std::nullopt;
-}
-
-// The accepted forms listed one by one: two decimal digits; a blank, "+" or
-// "-" and one decimal digit; "$", "x" or "X" and one hex digit; one decimal
-// digit alone. Nothing else of two characters or fewer.
-std::optional<int64_t> Reference(std::string_view field) {
-  if (field.size() == 1) return Digit(field[0], 10);
-  if (field.size() != 2) return std::nullopt;
-  const char first = field[0];
-  const auto second = Digit(field[1], 10);
-  if (const auto tens = Digit(first, 10); tens && second) return *tens * 10 + *second;
-  if ((first == ' ' || first == '+') && second) return second;
-  if (first == '-' && second) return -*second;
-  if (first == '$' || first == 'x' || first == 'X') return Digit(field[1], 16);
-  return std::nullopt;
-}
 
 TEST(FieldIntegerTest, AcceptedForms) {
   const struct {
@@ -65,7 +45,7 @@ TEST(FieldIntegerTest, EveryShortFieldAgreesWithTheReference) {
   for (const std::string& field : fields) {
     int64_t value = 12345;
     const bool parsed = ParseFieldInteger(field, &value);
-    const std::optional<int64_t> expected = Reference(field);
+    const std::optional<int64_t> expected = test_support::PlainFieldValue(field);
     ASSERT_EQ(expected.has_value(), parsed) << testing::PrintToString(field);
     ASSERT_EQ(expected.value_or(12345), value) << testing::PrintToString(field);
   }
