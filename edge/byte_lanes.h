@@ -1,9 +1,10 @@
-// Byte lanes of one vector width, with the compiler's generic vectors:
-// included once for each width by a file that scans text, inside a
-// namespace of its own, after defining EDGE_LANES as 16 or 32. The 32-byte
-// lanes go between EDGE_WIDE_VECTORS_BEGIN and _END (edge/vector_width.h).
-// Needs <array>, <bit>, <cstdint>, <cstring> and <string_view>. Scans that need no width chosen at
-// run time use the 16-byte lanes of edge/narrow_lanes.h instead.
+// Byte lanes of one vector width, with the compiler's generic vectors, and
+// the two scans built on them: included once for each width by a file that
+// scans text, inside a namespace of its own, after defining EDGE_LANES as 16
+// or 32. The 32-byte lanes go between EDGE_WIDE_VECTORS_BEGIN and _END
+// (edge/vector_width.h). Needs <array>, <bit>, <cstdint>, <cstring> and
+// <string_view>. Scans that need no width chosen at run time use the
+// 16-byte lanes of edge/narrow_lanes.h instead.
 //
 // No include guard: each inclusion makes the lanes of its own width.
 
@@ -39,8 +40,8 @@ inline uint32_t MaskOf(Lanes lanes) {
 // that look from the end.
 inline int HighestLane(uint32_t mask) { return 31 - std::countl_zero(mask); }
 
-// A byte-match predicate: the bytes equal to one of `bytes`. Like every
-// predicate of the pair filter it takes a vector, giving lanes of all ones
+// A byte-match predicate: the bytes equal to one of `bytes`. Like every byte
+// predicate of the tests below it takes a vector, giving lanes of all ones
 // where it holds, or one byte, giving whether it holds.
 template <size_t kCount>
 struct OneOf {
@@ -62,19 +63,103 @@ struct OneOf {
 // The bytes equal to `byte`.
 inline OneOf<1> EqualTo(char byte) { return {{byte}}; }
 
-// The pair filter of a search for a string whose first byte `first` matches
-// and whose byte `gap` places on `last` matches: lanes of all ones at each of
-// the kLanes places from `at` where both match. Only the places it keeps
-// need the whole string compared.
+// The scans below look at places of a text through a place test, which has
+//  - reach(): how many bytes past a place its vector form reads;
+//  - Mask(at): one bit per place for the kLanes places from `at` (bit 0
+//    for `at`), reading the bytes up to `at + kLanes + reach() - 1`;
+//  - At(data, at, stop): whether it holds at the one place `at` of
+//    [data, data + stop), reading no byte at or past `stop`.
+// Both forms are written side by side in the test, from one rule.
+
+// The places where one byte passes `byte`.
+template <typename Byte>
+struct ByteTest {
+  Byte byte;
+
+  size_t reach() const { return 0; }
+  [[gnu::always_inline]] uint32_t Mask(const char* at) const { return MaskOf(byte(Load(at))); }
+  [[gnu::always_inline]] bool At(const char* data, size_t at, size_t) const {
+    return byte(data[at]);
+  }
+};
+
+template <typename Byte>
+ByteTest(Byte) -> ByteTest<Byte>;
+
+// The pair filter of a search for a string of `gap + 1` bytes: the places
+// where `first` passes the byte and `last` the byte `gap` places on. Only
+// the places it keeps need the whole string compared.
 template <typename First, typename Last>
-[[gnu::always_inline]] inline Lanes PairLanes(const char* at, size_t gap, First first, Last last) {
-  return first(Load(at)) & last(Load(at + gap));
+struct PairTest {
+  First first;
+  Last last;
+  size_t gap;
+
+  size_t reach() const { return gap; }
+  [[gnu::always_inline]] uint32_t Mask(const char* at) const {
+    return MaskOf(first(Load(at)) & last(Load(at + gap)));
+  }
+  [[gnu::always_inline]] bool At(const char* data, size_t at, size_t stop) const {
+    return at + gap < stop && first(data[at]) && last(data[at + gap]);
+  }
+};
+
+template <typename First, typename Last>
+PairTest(First, Last, size_t) -> PairTest<First, Last>;
+
+// The pair filter of a search for `mark` (two bytes or more): its first and
+// its last byte.
+inline PairTest<OneOf<1>, OneOf<1>> MarkPair(std::string_view mark) {
+  return {EqualTo(mark.front()), EqualTo(mark.back()), mark.size() - 1};
 }
 
-// The same at the one place `at`.
-template <typename First, typename Last>
-[[gnu::always_inline]] inline bool IsPairAt(const char* at, size_t gap, First first, Last last) {
-  return first(at[0]) && last(at[gap]);
+// The first place in [from, stop) of [data, data + stop) where `test` holds
+// and `whole` (given the place) accepts it; `stop` when there is none. Two
+// vectors a step while they fit, then one, then a byte at a time over the
+// last places, which is where every scan ends.
+template <typename Test, typename Whole>
+[[gnu::always_inline]] inline size_t ScanForward(const char* data, size_t from, size_t stop,
+                                                 const Test& test, Whole whole) {
+  // The first place of `hits` (a bit for each place from `base`) that
+  // `whole` accepts, or `stop`.
+  const auto accepted = [&](size_t base, uint64_t hits) [[gnu::always_inline]] {
+    for (; hits != 0; hits &= hits - 1) {
+      const size_t place = base + std::countr_zero(hits);
+      if (whole(place)) return place;
+    }
+    return stop;
+  };
+  size_t at = from;
+  for (; at + 2 * kLanes + test.reach() <= stop; at += 2 * kLanes) {
+    const uint64_t hits = test.Mask(data + at) | uint64_t{test.Mask(data + at + kLanes)} << kLanes;
+    if (const size_t place = accepted(at, hits); place != stop) return place;
+  }
+  if (at + kLanes + test.reach() <= stop) {
+    if (const size_t place = accepted(at, test.Mask(data + at)); place != stop) return place;
+    at += kLanes;
+  }
+  for (; at < stop; ++at) {
+    if (test.At(data, at, stop) && whole(at)) return at;
+  }
+  return stop;
+}
+
+// The last place in [floor, end) where `test` holds; npos when there is
+// none. The bytes that test reads at each of those places must exist: those
+// up to `end + test.reach()`, which is at most `stop`. A vector a step from
+// the end, then a byte at a time over the first places.
+template <typename Test>
+[[gnu::always_inline]] inline size_t ScanBackward(const char* data, size_t floor, size_t end,
+                                                  size_t stop, const Test& test) {
+  size_t top = end;
+  for (; top >= floor + kLanes; top -= kLanes) {
+    const uint32_t hits = test.Mask(data + top - kLanes);
+    if (hits != 0) return top - kLanes + HighestLane(hits);
+  }
+  for (; top > floor; --top) {
+    if (test.At(data, top - 1, stop)) return top - 1;
+  }
+  return std::string_view::npos;
 }
 
 // The first place from `from` where `text` holds a string of `gap + 1` bytes
@@ -83,17 +168,7 @@ template <typename First, typename Last>
 template <typename First, typename Last, typename Whole>
 [[gnu::always_inline]] inline size_t FindPair(std::string_view text, size_t from, size_t gap,
                                               First first, Last last, Whole whole) {
-  const char* const data = text.data();
-  size_t at = from;
-  for (; at + gap + kLanes <= text.size(); at += kLanes) {
-    for (uint32_t hits = MaskOf(PairLanes(data + at, gap, first, last)); hits != 0;
-         hits &= hits - 1) {
-      const size_t candidate = at + std::countr_zero(hits);
-      if (whole(candidate)) return candidate;
-    }
-  }
-  for (; at + gap < text.size(); ++at) {
-    if (IsPairAt(data + at, gap, first, last) && whole(at)) return at;
-  }
-  return std::string_view::npos;
+  const size_t found =
+      ScanForward(text.data(), from, text.size(), PairTest{first, last, gap}, whole);
+  return found == text.size() ? std::string_view::npos : found;
 }
