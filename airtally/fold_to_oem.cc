@@ -2,7 +2,6 @@
 #include "airtally/fold_to_oem.h"
 
 #include <array>
-#include <cstring>
 
 #include "edge/code_page_tables.h"
 
@@ -63,25 +62,7 @@ std::array<char, 3> RawBytesFoldingTo(char folded) {
 }
 
 void FoldBytes(const char* raw, size_t size, char* folded) {
-  // Sixteen bytes a step by arithmetic that gives kFoldTable, as its test
-  // checks for every byte: each row of sixteen letters moves by its own
-  // distance, and Ё ё become ё.
-  using Bytes = unsigned char __attribute__((vector_size(16)));
-  const auto splat = [](unsigned char byte) { return Bytes{} + byte; };
-  size_t at = 0;
-  for (; at + sizeof(Bytes) <= size; at += sizeof(Bytes)) {
-    Bytes bytes;
-    std::memcpy(&bytes, raw + at, sizeof bytes);
-    const Bytes row = bytes & splat(0xF0);
-    // Distances modulo 256: -0x20, +0x10, -0x40, -0x10.
-    const Bytes shift = ((row == splat(0xC0)) & splat(0xE0)) |
-                        ((row == splat(0xD0)) & splat(0x10)) |
-                        ((row == splat(0xE0)) & splat(0xC0)) | ((row == splat(0xF0)) & splat(0xF0));
-    const Bytes yo = (bytes == splat(0xA8)) | (bytes == splat(0xB8));
-    const Bytes out = ((bytes + shift) & ~yo) | (splat(0xF1) & yo);
-    std::memcpy(folded + at, &out, sizeof out);
-  }
-  for (; at < size; ++at) folded[at] = static_cast<char>(FoldByte(raw[at]));
+  for (size_t at = 0; at < size; ++at) folded[at] = static_cast<char>(FoldByte(raw[at]));
 }
 
 std::string FoldToOem(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "edge/file_blocks.h"
 #include "edge/platform.h"
 #include "edge/utf16_decoder.h"
 
@@ -23,10 +24,8 @@ namespace edge {
 // that the rules apply to its characters, not to the halves of its units.
 class LineReader {
  public:
-  static constexpr size_t kBlockSize = 256 * 1024;
-
   // `file` must outlive the reader. `block_size` is how much is read at once.
-  explicit LineReader(File* file, size_t block_size = kBlockSize);
+  explicit LineReader(File* file, size_t block_size = BlockBuffer::kBlockSize);
 
   // The end-of-input test made before each line: true when no byte is left
   // or the next byte (dropped CRs aside) is 0x1A.
