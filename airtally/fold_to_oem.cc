@@ -2,6 +2,8 @@
 #include "airtally/fold_to_oem.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "edge/code_page_tables.h"
 
@@ -61,8 +63,30 @@ std::array<char, 3> RawBytesFoldingTo(char folded) {
   return raw_bytes;
 }
 
+// FoldBytes copies words of bytes below 0x80 as they stand.
+constexpr bool KeepsBytesBelow0x80() {
+  for (int byte = 0; byte < 0x80; ++byte) {
+    if (kFoldTable[byte] != byte) return false;
+  }
+  return true;
+}
+static_assert(KeepsBytesBelow0x80());
+
 void FoldBytes(const char* raw, size_t size, char* folded) {
-  for (size_t at = 0; at < size; ++at) folded[at] = static_cast<char>(FoldByte(raw[at]));
+  // A search echoes its take lines folded, and their first half or so is
+  // ASCII: eight such bytes a step cost an eighth of their folding.
+  constexpr uint64_t kHighBits = 0x8080808080808080;
+  size_t at = 0;
+  for (; at + 8 <= size; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, raw + at, sizeof word);
+    if ((word & kHighBits) == 0) {
+      std::memcpy(folded + at, &word, sizeof word);
+      continue;
+    }
+    for (size_t i = at; i < at + 8; ++i) folded[i] = static_cast<char>(FoldByte(raw[i]));
+  }
+  for (; at < size; ++at) folded[at] = static_cast<char>(FoldByte(raw[at]));
 }
 
 std::string FoldToOem(std::string_view text) {

@@ -72,12 +72,12 @@ Failure CountSearchedTake(std::string_view line, const FoldedSearch& search, Sea
     if (!ParseFieldInteger(field, value)) return ConvertFailure(field, kPlaceConvert);
   }
   const int64_t take_seconds = hours * 3600 + minutes * 60 + seconds;
-  std::string seconds_line = std::to_string(hours);
-  seconds_line.append(1, ' ').append(std::to_string(minutes));
-  seconds_line.append(1, ' ').append(std::to_string(seconds));
-  seconds_line.append(1, '(').append(std::to_string(take_seconds));
-  seconds_line.append(kSecondsLineEnd).append("\r\n");
-  if (Failure failure = InOutFailure(console.Write(seconds_line), kPlaceTakeEcho)) return failure;
+  std::string& seconds_line = *console.pending();
+  seconds_line.append(std::to_string(hours)).append(1, ' ');
+  seconds_line.append(std::to_string(minutes)).append(1, ' ');
+  seconds_line.append(std::to_string(seconds)).append(1, '(');
+  seconds_line.append(std::to_string(take_seconds)).append(kSecondsLineEnd).append("\r\n");
+  if (Failure failure = InOutFailure(console.WriteAppended(), kPlaceTakeEcho)) return failure;
   totals.total_seconds += take_seconds;
   totals.last_duration = line.substr(*end - 7, 8);
   return {};

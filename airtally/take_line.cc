@@ -18,6 +18,8 @@ namespace lanes = edge::narrow_lanes;
 
 // FindFolderMarkers tells the markers apart by their second byte.
 static_assert(kAnnouncerMarker[1] == kAdvertisingMarker[1]);
+constexpr size_t kShortestMarker = std::min({kAnnouncerMarker.size(), kProgrammeMarker.size(),
+                                             kCreditsMarker.size(), kAdvertisingMarker.size()});
 
 // A folder marker, matched a vector at a time: at each of its first kLanes
 // places a raw byte folds to the marker's byte when it equals that place's
@@ -69,10 +71,9 @@ struct Markers {
 
 // The first place of `mark` in `text` at or after `from`, or npos.
 size_t FindMark(std::string_view text, std::string_view mark, size_t from = 0) {
-  const size_t found =
-      lanes::ScanForward(text.data(), from, text.size(), lanes::MarkPair(mark),
+  const auto pair = lanes::MarkPair(mark);
+  return lanes::FindPair(text, from, pair.gap, pair.first, pair.last,
                          [&](size_t at) { return IsMarkAt(text.data() + at, mark); });
-  return found == text.size() ? std::string_view::npos : found;
 }
 
 // The blank and the two colons of a duration field, at the place of its
@@ -130,7 +131,6 @@ std::optional<size_t> FindDuration(std::string_view line) {
 FolderMarkers FindFolderMarkers(std::string_view line) {
   static const Markers kMarkers;
   FolderMarkers markers;
-  if (line.empty()) return markers;
   const char* const data = line.data();
   // Notes the markers that can begin at the backslash at `at`.
   const auto look_at = [&](size_t at) {
@@ -149,8 +149,10 @@ FolderMarkers FindFolderMarkers(std::string_view line) {
     }
     return markers.announcer && markers.block_end && markers.advertising != std::string_view::npos;
   };
-  // A marker goes on past its backslash: the line's last byte begins none.
-  lanes::ScanForward(data, 0, line.size() - 1, lanes::ByteTest{lanes::EqualTo('\\')}, look_at);
+  // Only the backslashes that leave room for the shortest marker begin one.
+  if (line.size() < kShortestMarker) return markers;
+  lanes::ScanForward(data, 0, line.size() - kShortestMarker + 1, line.size(),
+                     lanes::ByteTest{lanes::EqualTo('\\')}, look_at);
   return markers;
 }
 

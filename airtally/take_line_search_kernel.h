@@ -12,7 +12,7 @@ struct EventTest {
   // The rule bytes' lanes read one byte on, which the mark's reach covers.
   size_t reach() const { return take.reach(); }
   [[gnu::always_inline]] uint32_t Mask(const char* at) const {
-    return take.Mask(at) | MaskOf(RuleByteLanes(Load(at), Load(at + 1)));
+    return MaskOf(take.Matches(at) | RuleByteLanes(Load(at), Load(at + 1)));
   }
   [[gnu::always_inline]] bool At(const char* data, size_t at, size_t stop) const {
     return edge::IsRuleByte(data, at, stop) || take.At(data, at, stop);
@@ -36,10 +36,10 @@ inline bool AnyPlace(size_t) { return true; }
 // The first LF in [from, stop), or `stop`; sets `*needs_rules` when a byte
 // the rules act on stands before it.
 inline size_t FindLineEnd(const char* data, size_t from, size_t stop, bool* needs_rules) {
-  const size_t end = ScanForward(data, from, stop, LineEndTest{}, AnyPlace);
+  const size_t end = ScanForward(data, from, stop, stop, LineEndTest{}, AnyPlace);
   if (end == stop || data[end] == '\n') return end;
   *needs_rules = true;
-  return ScanForward(data, end, stop, ByteTest{EqualTo('\n')}, AnyPlace);
+  return ScanForward(data, end, stop, stop, ByteTest{EqualTo('\n')}, AnyPlace);
 }
 
 // The start of the line that holds `at`: the place after the last LF in
@@ -56,7 +56,7 @@ inline BlockFind NextInBlock(std::string_view block, size_t from) {
     return edge::IsRuleByte(data, at, stop) || IsMarkAt(data + at, kTakeMark);
   };
   for (;;) {
-    const size_t event = ScanForward(data, from, stop, EventTest{}, is_event);
+    const size_t event = ScanForward(data, from, stop, stop, EventTest{}, is_event);
     if (event == stop) return {BlockFind::Kind::kNone, {}, stop};
     bool needs_rules = edge::IsRuleByte(data, event, stop);
     const size_t start = FindLineStart(data, from, event, stop);

@@ -20,8 +20,13 @@ inline Lanes Load(const char* at) {
   return lanes;
 }
 
-// kLanes copies of `byte`.
-inline Lanes Splat(char byte) { return Lanes{} + byte; }
+// kLanes copies of `byte`. Spread as four bytes of a word: spread as a
+// byte, the compiler stores it and reads it back as a word, and the read
+// waits for the store.
+inline Lanes Splat(char byte) {
+  using Words = uint32_t __attribute__((vector_size(EDGE_LANES)));
+  return __builtin_bit_cast(Lanes, Words{} + static_cast<uint8_t>(byte) * uint32_t{0x01010101});
+}
 
 // One bit per lane, lane 0 in bit 0: set where the lane is all ones.
 inline uint32_t MaskOf(Lanes lanes) {
@@ -53,10 +58,9 @@ struct OneOf {
     return match;
   }
   [[gnu::always_inline]] bool operator()(char byte) const {
-    for (char one : bytes) {
-      if (byte == one) return true;
-    }
-    return false;
+    bool match = byte == bytes[0];
+    for (size_t i = 1; i < kCount; ++i) match |= byte == bytes[i];
+    return match;
   }
 };
 
@@ -96,9 +100,12 @@ struct PairTest {
   size_t gap;
 
   size_t reach() const { return gap; }
-  [[gnu::always_inline]] uint32_t Mask(const char* at) const {
-    return MaskOf(first(Load(at)) & last(Load(at + gap)));
+  // Mask's lanes before they are packed into bits, for a test that joins
+  // this one to others (the block search's).
+  [[gnu::always_inline]] Lanes Matches(const char* at) const {
+    return first(Load(at)) & last(Load(at + gap));
   }
+  [[gnu::always_inline]] uint32_t Mask(const char* at) const { return MaskOf(Matches(at)); }
   [[gnu::always_inline]] bool At(const char* data, size_t at, size_t stop) const {
     return at + gap < stop && first(data[at]) && last(data[at + gap]);
   }
@@ -113,44 +120,48 @@ inline PairTest<OneOf<1>, OneOf<1>> MarkPair(std::string_view mark) {
   return {EqualTo(mark.front()), EqualTo(mark.back()), mark.size() - 1};
 }
 
-// The first place in [from, stop) of [data, data + stop) where `test` holds
-// and `whole` (given the place) accepts it; `stop` when there is none. Two
-// vectors a step while they fit, then one, then a byte at a time over the
-// last places, which is where every scan ends.
+// The first place in [from, end) where `test` holds and `whole` (given the
+// place) accepts it; `end` when there is none. The bytes [data + from,
+// data + stop) exist, and `end` is at most `stop`. Two vectors a step, then
+// one, while their bytes lie there, their places from `end` on left out;
+// then a byte at a time over the places left, which is where every scan
+// ends.
 template <typename Test, typename Whole>
-[[gnu::always_inline]] inline size_t ScanForward(const char* data, size_t from, size_t stop,
-                                                 const Test& test, Whole whole) {
-  // The first place of `hits` (a bit for each place from `base`) that
-  // `whole` accepts, or `stop`.
+[[gnu::always_inline]] inline size_t ScanForward(const char* data, size_t from, size_t end,
+                                                 size_t stop, Test test, Whole whole) {
+  // The first place of `hits` (a bit for each place from `base`) before
+  // `end` that `whole` accepts, or `end`.
   const auto accepted = [&](size_t base, uint64_t hits) [[gnu::always_inline]] {
+    if (end - base < 64) hits &= (uint64_t{1} << (end - base)) - 1;
     for (; hits != 0; hits &= hits - 1) {
       const size_t place = base + std::countr_zero(hits);
       if (whole(place)) return place;
     }
-    return stop;
+    return end;
   };
   size_t at = from;
-  for (; at + 2 * kLanes + test.reach() <= stop; at += 2 * kLanes) {
+  for (; at < end && at + 2 * kLanes + test.reach() <= stop; at += 2 * kLanes) {
     const uint64_t hits = test.Mask(data + at) | uint64_t{test.Mask(data + at + kLanes)} << kLanes;
-    if (const size_t place = accepted(at, hits); place != stop) return place;
+    if (const size_t place = accepted(at, hits); place != end) return place;
   }
-  if (at + kLanes + test.reach() <= stop) {
-    if (const size_t place = accepted(at, test.Mask(data + at)); place != stop) return place;
+  if (at < end && at + kLanes + test.reach() <= stop) {
+    if (const size_t place = accepted(at, test.Mask(data + at)); place != end) return place;
     at += kLanes;
   }
-  for (; at < stop; ++at) {
+  for (; at < end; ++at) {
     if (test.At(data, at, stop) && whole(at)) return at;
   }
-  return stop;
+  return end;
 }
 
 // The last place in [floor, end) where `test` holds; npos when there is
-// none. The bytes that test reads at each of those places must exist: those
-// up to `end + test.reach()`, which is at most `stop`. A vector a step from
-// the end, then a byte at a time over the first places.
+// none. The test's mask is taken as the answer: it must be exact, not a
+// filter. The bytes that test reads at each of those places must exist:
+// those up to `end + test.reach()`, which is at most `stop`. A vector a step
+// from the end, then a byte at a time over the first places.
 template <typename Test>
 [[gnu::always_inline]] inline size_t ScanBackward(const char* data, size_t floor, size_t end,
-                                                  size_t stop, const Test& test) {
+                                                  size_t stop, Test test) {
   size_t top = end;
   for (; top >= floor + kLanes; top -= kLanes) {
     const uint32_t hits = test.Mask(data + top - kLanes);
@@ -168,7 +179,9 @@ template <typename Test>
 template <typename First, typename Last, typename Whole>
 [[gnu::always_inline]] inline size_t FindPair(std::string_view text, size_t from, size_t gap,
                                               First first, Last last, Whole whole) {
+  // The places where the whole string fits.
+  const size_t end = text.size() > gap ? text.size() - gap : 0;
   const size_t found =
-      ScanForward(text.data(), from, text.size(), PairTest{first, last, gap}, whole);
-  return found == text.size() ? std::string_view::npos : found;
+      ScanForward(text.data(), from, end, text.size(), PairTest{first, last, gap}, whole);
+  return found >= end ? std::string_view::npos : found;
 }
