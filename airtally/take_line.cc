@@ -70,7 +70,8 @@ struct Markers {
 };
 
 // The first place of `mark` in `text` at or after `from`, or npos.
-size_t FindMark(std::string_view text, std::string_view mark, size_t from = 0) {
+[[gnu::always_inline]] inline size_t FindMark(std::string_view text, std::string_view mark,
+                                              size_t from = 0) {
   const auto pair = lanes::MarkPair(mark);
   return lanes::FindPair(text, from, pair.gap, pair.first, pair.last,
                          [&](size_t at) { return IsMarkAt(text.data() + at, mark); });

@@ -156,15 +156,17 @@ template <typename Test, typename Whole>
 
 // The last place in [floor, end) where `test` holds; npos when there is
 // none. The test's mask is taken as the answer: it must be exact, not a
-// filter. The bytes that test reads at each of those places must exist:
-// those up to `end + test.reach()`, which is at most `stop`. A vector a step
-// from the end, then a byte at a time over the first places.
+// filter. The bytes [data, data + stop) exist, and `end + test.reach()` is
+// at most `stop`. A vector a step from the end while its bytes lie there,
+// its places before `floor` left out; then a byte at a time over the places
+// left, which is where every scan ends.
 template <typename Test>
 [[gnu::always_inline]] inline size_t ScanBackward(const char* data, size_t floor, size_t end,
                                                   size_t stop, Test test) {
   size_t top = end;
-  for (; top >= floor + kLanes; top -= kLanes) {
-    const uint32_t hits = test.Mask(data + top - kLanes);
+  for (; top > floor && top >= kLanes; top -= kLanes) {
+    uint32_t hits = test.Mask(data + top - kLanes);
+    if (top - floor < kLanes) hits &= ~uint32_t{0} << (kLanes - (top - floor));
     if (hits != 0) return top - kLanes + HighestLane(hits);
   }
   for (; top > floor; --top) {
