@@ -122,31 +122,20 @@ inline PairTest<OneOf<1>, OneOf<1>> MarkPair(std::string_view mark) {
 
 // The first place in [from, end) where `test` holds and `whole` (given the
 // place) accepts it; `end` when there is none. The bytes [data + from,
-// data + stop) exist, and `end` is at most `stop`. Two vectors a step, then
-// one, while their bytes lie there, their places from `end` on left out;
-// then a byte at a time over the places left, which is where every scan
-// ends.
+// data + stop) exist, and `end` is at most `stop`. A vector a step while its
+// bytes lie there, its places from `end` on left out; then a byte at a time
+// over the places left, which is where every scan ends.
 template <typename Test, typename Whole>
 [[gnu::always_inline]] inline size_t ScanForward(const char* data, size_t from, size_t end,
                                                  size_t stop, Test test, Whole whole) {
-  // The first place of `hits` (a bit for each place from `base`) before
-  // `end` that `whole` accepts, or `end`.
-  const auto accepted = [&](size_t base, uint64_t hits) [[gnu::always_inline]] {
-    if (end - base < 64) hits &= (uint64_t{1} << (end - base)) - 1;
+  size_t at = from;
+  for (; at < end && at + kLanes + test.reach() <= stop; at += kLanes) {
+    uint32_t hits = test.Mask(data + at);
+    if (end - at < kLanes) hits &= (uint32_t{1} << (end - at)) - 1;
     for (; hits != 0; hits &= hits - 1) {
-      const size_t place = base + std::countr_zero(hits);
+      const size_t place = at + std::countr_zero(hits);
       if (whole(place)) return place;
     }
-    return end;
-  };
-  size_t at = from;
-  for (; at < end && at + 2 * kLanes + test.reach() <= stop; at += 2 * kLanes) {
-    const uint64_t hits = test.Mask(data + at) | uint64_t{test.Mask(data + at + kLanes)} << kLanes;
-    if (const size_t place = accepted(at, hits); place != end) return place;
-  }
-  if (at < end && at + kLanes + test.reach() <= stop) {
-    if (const size_t place = accepted(at, test.Mask(data + at)); place != end) return place;
-    at += kLanes;
   }
   for (; at < end; ++at) {
     if (test.At(data, at, stop) && whole(at)) return at;
