@@ -56,7 +56,8 @@ inline BlockFind NextInBlock(std::string_view block, size_t from) {
     return edge::IsRuleByte(data, at, stop) || IsMarkAt(data + at, kTakeMark);
   };
   for (;;) {
-    const size_t event = ScanForward(data, from, stop, stop, EventTest{}, is_event);
+    // Most of a block is lines that are no take lines: two vectors a step.
+    const size_t event = ScanForward<2>(data, from, stop, stop, EventTest{}, is_event);
     if (event == stop) return {BlockFind::Kind::kNone, {}, stop};
     bool needs_rules = edge::IsRuleByte(data, event, stop);
     const size_t start = FindLineStart(data, from, event, stop);

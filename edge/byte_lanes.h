@@ -122,16 +122,22 @@ inline PairTest<OneOf<1>, OneOf<1>> MarkPair(std::string_view mark) {
 
 // The first place in [from, end) where `test` holds and `whole` (given the
 // place) accepts it; `end` when there is none. The bytes [data + from,
-// data + stop) exist, and `end` is at most `stop`. A vector a step while its
-// bytes lie there, its places from `end` on left out; then a byte at a time
-// over the places left, which is where every scan ends.
-template <typename Test, typename Whole>
+// data + stop) exist, and `end` is at most `stop`. kVectors vectors a step
+// while their bytes lie there, their places from `end` on left out; then a
+// byte at a time over the places left, which is where every scan ends. Two
+// vectors a step suit a long text with few places to stop at, one a line.
+template <size_t kVectors = 1, typename Test, typename Whole>
 [[gnu::always_inline]] inline size_t ScanForward(const char* data, size_t from, size_t end,
                                                  size_t stop, Test test, Whole whole) {
+  constexpr size_t kStep = kVectors * kLanes;
+  static_assert(kStep <= 64);
   size_t at = from;
-  for (; at < end && at + kLanes + test.reach() <= stop; at += kLanes) {
-    uint32_t hits = test.Mask(data + at);
-    if (end - at < kLanes) hits &= (uint32_t{1} << (end - at)) - 1;
+  for (; at < end && at + kStep + test.reach() <= stop; at += kStep) {
+    uint64_t hits = 0;
+    for (size_t i = 0; i < kVectors; ++i) {
+      hits |= uint64_t{test.Mask(data + at + i * kLanes)} << (i * kLanes);
+    }
+    if (end - at < kStep) hits &= (uint64_t{1} << (end - at)) - 1;
     for (; hits != 0; hits &= hits - 1) {
       const size_t place = at + std::countr_zero(hits);
       if (whole(place)) return place;
