@@ -65,33 +65,16 @@ std::string ReportHead() {
 std::string_view DurationText(std::string_view key) { return key.substr(0, kDurationLength); }
 
 std::string_view ClipName(std::string_view key) {
-  return CutBeforeLastDot(edge::LastPathElement(key));
+  return CutBeforeLastDot(edge::LastPathElement(key, edge::kBackslash));
 }
 
 void AppendListingLine(std::string_view key, int64_t count, std::string* out) {
   static const std::string kFoldedTimes = FoldToOem(kTimesSuffix);
-  // The listing text is the duration text, a space and the file part, cut
-  // before its last '.': the cut falls in the file part when that has one,
-  // else in the duration text, which then loses the rest.
-  const std::string_view duration = DurationText(key);
-  std::string_view name = edge::LastPathElement(key);
-  const size_t name_dot = name.rfind('.');
-  const size_t duration_dot = duration.rfind('.');
-  std::string_view first = duration;
-  if (name_dot != std::string_view::npos) {
-    name = name.substr(0, name_dot);
-  } else if (duration_dot != std::string_view::npos) {
-    first = duration.substr(0, duration_dot);
-    name = {};
-  }
-  const bool spaced = first.size() == duration.size();
-  const size_t text_size = first.size() + (spaced ? 1 + name.size() : 0);
-  const size_t start = out->size();
-  out->append(first);
-  if (spaced) out->append(1, ' ').append(name);
-  FoldBytes(out->data() + start, out->size() - start, out->data() + start);
-  out->append(1, ' ');
-  out->append(text_size < kListingWidth ? kListingWidth - text_size : 1, '-');
+  std::string text(DurationText(key));
+  text.append(1, ' ').append(edge::LastPathElement(key, edge::kBackslash));
+  const std::string_view listed = CutBeforeLastDot(text);
+  out->append(FoldToOem(listed)).append(1, ' ');
+  out->append(listed.size() < kListingWidth ? kListingWidth - listed.size() : 1, '-');
   out->append(1, ' ');
   AppendCount(count, out);
   out->append(kFoldedTimes).append("\r\n");

@@ -38,17 +38,9 @@ bool SameTail(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string_view ClipTail(std::string_view key) {
-  // Sixteen bytes a step from the end: tails are short.
-  size_t end = key.size();
-  for (; end >= lanes::kLanes; end -= lanes::kLanes) {
-    const uint32_t slashes =
-        lanes::MaskOf(lanes::Load(key.data() + end - lanes::kLanes) == lanes::Splat('\\'));
-    if (slashes != 0) return key.substr(end - lanes::kLanes + lanes::HighestLane(slashes));
-  }
-  for (; end > 0; --end) {
-    if (key[end - 1] == '\\') return key.substr(end - 1);
-  }
-  return key;
+  const size_t slash = lanes::ScanBackward(key.data(), 0, key.size(), key.size(),
+                                           lanes::ByteTest{lanes::EqualTo('\\')});
+  return slash == std::string_view::npos ? key : key.substr(slash);
 }
 
 ClipTally::ClipTally(TailHash hash) : hash_(hash) {

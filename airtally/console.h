@@ -14,7 +14,7 @@ struct Console {
   edge::File output_file = edge::OpenStandardStream(edge::StandardStream::kOutput);
   edge::File input_file = edge::OpenStandardStream(edge::StandardStream::kInput);
   edge::OutputStream output{&output_file, output_file.is_console()};
-  edge::LineReader input{&input_file, edge::LineReader::kBlockSize, edge::Utf16Clues::kFirstUnit};
+  edge::LineReader input{&input_file, edge::BlockBuffer::kBlockSize, edge::Utf16Clues::kFirstUnit};
 };
 
 }  // namespace airtally

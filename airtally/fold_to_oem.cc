@@ -2,6 +2,7 @@
 #include "airtally/fold_to_oem.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "edge/code_page_tables.h"
@@ -62,24 +63,28 @@ std::array<char, 3> RawBytesFoldingTo(char folded) {
   return raw_bytes;
 }
 
+// FoldBytes copies words of bytes below 0x80 as they stand.
+constexpr bool KeepsBytesBelow0x80() {
+  for (int byte = 0; byte < 0x80; ++byte) {
+    if (kFoldTable[byte] != byte) return false;
+  }
+  return true;
+}
+static_assert(KeepsBytesBelow0x80());
+
 void FoldBytes(const char* raw, size_t size, char* folded) {
-  // Sixteen bytes a step by arithmetic that gives kFoldTable, as its test
-  // checks for every byte: each row of sixteen letters moves by its own
-  // distance, and Ё ё become ё.
-  using Bytes = unsigned char __attribute__((vector_size(16)));
-  const auto splat = [](unsigned char byte) { return Bytes{} + byte; };
+  // A search echoes its take lines folded, and their first half or so is
+  // ASCII: eight such bytes a step cost an eighth of their folding.
+  constexpr uint64_t kHighBits = 0x8080808080808080;
   size_t at = 0;
-  for (; at + sizeof(Bytes) <= size; at += sizeof(Bytes)) {
-    Bytes bytes;
-    std::memcpy(&bytes, raw + at, sizeof bytes);
-    const Bytes row = bytes & splat(0xF0);
-    // Distances modulo 256: -0x20, +0x10, -0x40, -0x10.
-    const Bytes shift = ((row == splat(0xC0)) & splat(0xE0)) |
-                        ((row == splat(0xD0)) & splat(0x10)) |
-                        ((row == splat(0xE0)) & splat(0xC0)) | ((row == splat(0xF0)) & splat(0xF0));
-    const Bytes yo = (bytes == splat(0xA8)) | (bytes == splat(0xB8));
-    const Bytes out = ((bytes + shift) & ~yo) | (splat(0xF1) & yo);
-    std::memcpy(folded + at, &out, sizeof out);
+  for (; at + 8 <= size; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, raw + at, sizeof word);
+    if ((word & kHighBits) == 0) {
+      std::memcpy(folded + at, &word, sizeof word);
+      continue;
+    }
+    for (size_t i = at; i < at + 8; ++i) folded[i] = static_cast<char>(FoldByte(raw[i]));
   }
   for (; at < size; ++at) folded[at] = static_cast<char>(FoldByte(raw[at]));
 }

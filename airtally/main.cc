@@ -71,7 +71,7 @@ Failure Run(const edge::ProcessStart& start, Console& console, RunState& state) 
 // the start-up has found its own file.
 std::string_view ProgramFileName(int argc, char** argv) {
   const std::string_view started_as = argc > 0 && argv[0] != nullptr ? argv[0] : "";
-  return started_as.substr(started_as.find_last_of("\\/") + 1);
+  return edge::LastPathElement(started_as, edge::kAnySeparator);
 }
 
 // The report made at the start of main, for the end below.
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   std::optional<Console> console;
   try {
     const edge::ProcessStart start = edge::InitProcess(argc, argv);
-    const std::string_view module = edge::LastPathElement(start.arguments[0]);
+    const std::string_view module = edge::LastPathElement(start.arguments[0], edge::kBackslash);
     out_of_memory = OutOfMemoryReport(module);
     console.emplace();
     RunState state;

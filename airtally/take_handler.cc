@@ -2,9 +2,8 @@
 #include "airtally/take_handler.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
-#include <limits>
+#include <string>
 
 #include "airtally/field_integer.h"
 #include "airtally/fold_to_oem.h"
@@ -29,11 +28,6 @@ edge::OsError WriteFoldedLine(std::string_view text, edge::OutputStream& output)
     if (edge::OsError error = output.Write({piece, size})) return error;
     if (at + size == text.size()) return output.Write("\r\n");
   }
-}
-
-// Appends the decimal digits of `value` at `out`; returns their end.
-char* AppendNumber(char* out, int64_t value) {
-  return std::to_chars(out, out + std::numeric_limits<int64_t>::digits10 + 2, value).ptr;
 }
 
 }  // namespace
@@ -78,22 +72,12 @@ Failure CountSearchedTake(std::string_view line, const FoldedSearch& search, Sea
     if (!ParseFieldInteger(field, value)) return ConvertFailure(field, kPlaceConvert);
   }
   const int64_t take_seconds = hours * 3600 + minutes * 60 + seconds;
-  // Room for four numbers of any size and the texts between them.
-  char seconds_line[128];
-  char* out = AppendNumber(seconds_line, hours);
-  *out++ = ' ';
-  out = AppendNumber(out, minutes);
-  *out++ = ' ';
-  out = AppendNumber(out, seconds);
-  *out++ = '(';
-  out = AppendNumber(out, take_seconds);
-  out = std::copy(kSecondsLineEnd.begin(), kSecondsLineEnd.end(), out);
-  *out++ = '\r';
-  *out++ = '\n';
-  if (Failure failure =
-          InOutFailure(console.Write({seconds_line, size_t(out - seconds_line)}), kPlaceTakeEcho)) {
-    return failure;
-  }
+  std::string& seconds_line = *console.pending();
+  seconds_line.append(std::to_string(hours)).append(1, ' ');
+  seconds_line.append(std::to_string(minutes)).append(1, ' ');
+  seconds_line.append(std::to_string(seconds)).append(1, '(');
+  seconds_line.append(std::to_string(take_seconds)).append(kSecondsLineEnd).append("\r\n");
+  if (Failure failure = InOutFailure(console.WriteAppended(), kPlaceTakeEcho)) return failure;
   totals.total_seconds += take_seconds;
   totals.last_duration = line.substr(*end - 7, 8);
   return {};

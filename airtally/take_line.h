@@ -1,16 +1,33 @@
 // What a take line is and the parts of it that the counts read.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace airtally {
 
-// The first place of `mark` (not empty) in `text` at or after `from`, or
-// npos. Costs at most text size × mark size, for the scan's short marks.
-size_t FindMark(std::string_view text, std::string_view mark, size_t from = 0);
+// Whether the `mark.size()` bytes at `at` are `mark`'s: the whole compare
+// after the pair filter (MarkPair of edge/byte_lanes.h) of every search for
+// a mark. The marks are 7 to 12 bytes: two overlapping loads of a word each
+// side compare them, where a library call would cost more than the
+// comparison (under Wine it is msvcrt's byte loop).
+inline bool IsMarkAt(const char* at, std::string_view mark) {
+  const size_t size = mark.size();
+  const auto same = [&](size_t from, size_t width) {
+    uint64_t a = 0, b = 0;
+    std::memcpy(&a, at + from, width);
+    std::memcpy(&b, mark.data() + from, width);
+    return a == b;
+  };
+  if (size >= 8 && size <= 16) return same(0, 8) && same(size - 8, 8);
+  if (size >= 4 && size < 8) return same(0, 4) && same(size - 4, 4);
+  return std::equal(mark.begin(), mark.end(), at);
+}
 
 // Whether a log line records a clip taken to air: it holds "Script take:"
 // and " movie ", case-sensitively, anywhere.

@@ -9,18 +9,17 @@
 
 #include "airtally/take_line.h"
 #include "airtally/texts.h"
+#include "edge/narrow_lanes.h"
 #include "edge/text_rules.h"
 
 namespace airtally {
 namespace {
 
 namespace narrow {
-#define EDGE_LANES 16
-#include "edge/byte_lanes.h"
+using namespace edge::narrow_lanes;
 #include "edge/text_rules_lanes.h"
 // The search over those lanes.
 #include "airtally/take_line_search_kernel.h"
-#undef EDGE_LANES
 }  // namespace narrow
 
 #if EDGE_HAS_WIDE_VECTORS

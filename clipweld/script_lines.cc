@@ -33,9 +33,7 @@ std::string SettingsBlock(ScriptMode mode) {
 }
 
 std::string OutputFileName(std::string_view listed_path) {
-  const size_t separator = listed_path.find_last_of("\\/");
-  return EscapeScriptPath(separator == std::string_view::npos ? listed_path
-                                                              : listed_path.substr(separator + 1));
+  return EscapeScriptPath(edge::LastPathElement(listed_path, edge::kAnySeparator));
 }
 
 std::string SaveAndCloseLines(std::string_view listed_path, std::string_view output_prefix) {

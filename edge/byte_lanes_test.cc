@@ -82,5 +82,27 @@ TEST(ByteLanesTest, RuleByteLanesAgreeWithTheRuleAtTheEdgeOfReadableMemory) {
   }
 }
 
+// Every byte value in turn is looked for, in bytes drawn from all 256
+// values with it planted at a few places, for every stretch of texts up to
+// three wide vectors long.
+TEST(ByteLanesTest, ScansFindTheByteAsAPlainSearchDoesAtTheEdgeOfReadableMemory) {
+  std::mt19937 random(38);
+  test_support::GuardedBytes guarded(128);
+  for (int round = 0; round < 2 * 256; ++round) {
+    const char byte = static_cast<char>(round % 256);
+    std::string bytes(random() % 97, '\0');
+    for (char& b : bytes) b = static_cast<char>(random() % 256);
+    for (int planted = 0; planted < 3 && !bytes.empty(); ++planted) {
+      bytes[random() % bytes.size()] = byte;
+    }
+    const std::string_view text = guarded.Place(bytes);
+    SCOPED_TRACE(testing::PrintToString(bytes) + " byte " + std::to_string(round % 256));
+    narrow::ExpectScansFind(text, byte);
+#if EDGE_HAS_WIDE_VECTORS
+    if (HasWideVectors()) wide::ExpectScansFind(text, byte);
+#endif
+  }
+}
+
 }  // namespace
 }  // namespace edge

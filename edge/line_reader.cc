@@ -65,7 +65,7 @@ OsError LineReader::ReadDecoded(size_t* count) {
   if (decoded_at_ == decoded_.size() && !utf16_ended_) {
     decoded_.clear();
     decoded_at_ = 0;
-    raw_.resize(kBlockSize);
+    raw_.resize(BlockBuffer::kBlockSize);
     size_t got = 0;
     if (OsError error = ReadFromFile(*file_, raw_.data(), raw_.size(), &got)) return error;
     decoder_->Decode({raw_.data(), got}, &decoded_);
@@ -125,24 +125,18 @@ OsError LineReader::ReadLine(std::string_view* line) {
     *line = {};
     return kOk;
   }
-  // The line's LF, when it has one, follows it in the buffer, where
-  // IsRuleByte sees it.
-  const size_t consumed = line_length + (has_line_end ? 1 : 0);
-  bool plain = segment.find(kEndOfFileMark) == std::string_view::npos;
-  for (size_t cr = segment.find('\r'); plain && cr != std::string_view::npos;
-       cr = segment.find('\r', cr + 1)) {
-    plain = !IsRuleByte(segment.data(), cr, consumed);
-  }
-  if (plain) {
-    // A CR last without a LF after it is a byte the rules act on.
-    *line = WithoutCrBeforeLf(segment);
+  // A CR last in a line without a LF is dropped by the rules just as the
+  // CR before a LF is.
+  const std::string_view plain = WithoutCrBeforeLf(segment);
+  if (UntouchedByRules(plain)) {
+    *line = plain;
   } else {
     line_.assign(segment);
     bool cut = false, ends_input = false;
     line_.resize(ApplyLineRules(line_.data(), line_.size(), false, &cut, &ends_input));
     *line = line_;
   }
-  begin_ += consumed;
+  begin_ += line_length + (has_line_end ? 1 : 0);
   return kOk;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "edge/file_blocks.h"
 #include "edge/platform.h"
 #include "edge/utf16_decoder.h"
 
@@ -25,13 +26,11 @@ namespace edge {
 // all there is to tell by.
 class LineReader {
  public:
-  static constexpr size_t kBlockSize = 256 * 1024;
-
   // `file` must outlive the reader. `block_size` is how much is read at once.
   // `clues` tell UTF-16 without a mark; standard input that opens with an
   // answer, not a list, is told by its first unit alone, so that an answer
   // never waits for a byte after its line end.
-  explicit LineReader(File* file, size_t block_size = kBlockSize,
+  explicit LineReader(File* file, size_t block_size = BlockBuffer::kBlockSize,
                       Utf16Clues clues = Utf16Clues::kFirstUnitOrLineEnd);
 
   // The end-of-input test made before each line: true when no byte is left

@@ -34,11 +34,8 @@ bool IsInvalidName(std::string_view path) {
 }  // namespace
 
 bool IsDeviceName(std::string_view path) {
-  // A loop, not find_last_of: this runs on every name a list holds.
-  size_t start = path.size();
-  while (start > 0 && path[start - 1] != '\\' && path[start - 1] != '/') --start;
-  std::string_view name = path.substr(start);
-  if (start == 0 && name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
+  std::string_view name = LastPathElement(path, kAnySeparator);
+  if (name.size() == path.size() && name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
   // Windows takes the name before any extension, stream or trailing blank.
   size_t end = 0;
   while (end < name.size() && name[end] != '.' && name[end] != ':') ++end;
@@ -62,9 +59,9 @@ OsError RefusedForOpen(std::string_view path) {
   return IsInvalidName(path) ? kErrorInvalidName : kOk;
 }
 
-std::string_view LastPathElement(std::string_view windows_path) {
-  const size_t slash = windows_path.rfind('\\');
-  return slash == std::string_view::npos ? windows_path : windows_path.substr(slash + 1);
+std::string_view LastPathElement(std::string_view path, std::string_view separators) {
+  const size_t separator = path.find_last_of(separators);
+  return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
 std::string_view FolderPart(std::string_view windows_path) {

@@ -36,9 +36,14 @@ bool RefusedForLookUp(std::string_view path, PathCode code);
 // would open an ordinary file. The file functions of both refuse them.
 bool IsDeviceName(std::string_view path);
 
-// The last element of a Windows path: the text after its last backslash, or
-// the whole path when it holds none; empty when the path ends with one.
-std::string_view LastPathElement(std::string_view windows_path);
+// What parts the elements of a path: the backslash alone in the paths the
+// logs record, a slash too in a path the system reads.
+inline constexpr std::string_view kBackslash = "\\";
+inline constexpr std::string_view kAnySeparator = "\\/";
+
+// The last element of `path`: the text after its last byte of `separators`,
+// or the whole path when it holds none; empty when the path ends with one.
+std::string_view LastPathElement(std::string_view path, std::string_view separators);
 
 // The folder part of a Windows path: the text before its last backslash,
 // without that backslash; empty when the path holds none.

@@ -10,19 +10,23 @@ namespace {
 TEST(PathRulesTest, Parts) {
   const struct {
     const char* path;
-    const char* last;
+    const char* last;         // after the last backslash
+    const char* last_either;  // after the last backslash or slash
     const char* folder;
   } cases[] = {
-      {R"(C:\tools\airtally.exe)", "airtally.exe", R"(C:\tools)"},
-      {"airtally", "airtally", ""},
-      {R"(C:\tools\)", "", R"(C:\tools)"},
-      {R"(\a)", "a", ""},
-      {"", "", ""},
-      {"D:/out/a.avi", "D:/out/a.avi", ""},  // only the backslash separates
+      {R"(C:\tools\airtally.exe)", "airtally.exe", "airtally.exe", R"(C:\tools)"},
+      {"airtally", "airtally", "airtally", ""},
+      {R"(C:\tools\)", "", "", R"(C:\tools)"},
+      {R"(\a)", "a", "a", ""},
+      {"", "", "", ""},
+      {"D:/out/a.avi", "D:/out/a.avi", "a.avi", ""},
+      {R"(D:\out/a\b.avi)", "b.avi", "b.avi", R"(D:\out/a)"},
+      {R"(D:\out/a.avi)", "out/a.avi", "a.avi", "D:"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(c.last, LastPathElement(c.path));
+    EXPECT_EQ(c.last, LastPathElement(c.path, kBackslash));
+    EXPECT_EQ(c.last_either, LastPathElement(c.path, kAnySeparator));
     EXPECT_EQ(c.folder, FolderPart(c.path));
   }
 }

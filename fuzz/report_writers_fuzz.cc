@@ -25,8 +25,8 @@ std::string Report(const ClipTally& tally) {
 // The listing text as the rule states it: the duration text, a space and
 // the file part, cut before the last '.'.
 std::string ListingText(std::string_view key) {
-  const std::string uncut =
-      std::string(airtally::DurationText(key)) + " " + std::string(edge::LastPathElement(key));
+  const std::string uncut = std::string(airtally::DurationText(key)) + " " +
+                            std::string(edge::LastPathElement(key, edge::kBackslash));
   return uncut.substr(0, uncut.rfind('.'));
 }
 

@@ -11,6 +11,18 @@
 #include "edge/posix/host.h"
 
 namespace edge {
+namespace {
+
+// The result of `call`, a read or a write, made again while a signal
+// interrupts it before it has moved a byte.
+template <typename Call>
+ssize_t RetriedOnSignal(Call call) {
+  ssize_t result = call();
+  while (result < 0 && errno == EINTR) result = call();
+  return result;
+}
+
+}  // namespace
 
 File::~File() {
   if (is_open() && owned_) close(static_cast<int>(handle_));
@@ -57,26 +69,20 @@ OsError CreateForWriting(std::string_view path, File* file) {
 }
 
 OsError ReadFromFile(File& file, char* buffer, size_t capacity, size_t* count) {
-  for (;;) {
-    const ssize_t got = read(static_cast<int>(file.handle()), buffer, capacity);
-    if (got >= 0) {
-      *count = static_cast<size_t>(got);
-      return kOk;
-    }
-    if (errno != EINTR) return posix::WindowsError(errno);
-  }
+  const ssize_t got =
+      RetriedOnSignal([&] { return read(static_cast<int>(file.handle()), buffer, capacity); });
+  if (got < 0) return posix::WindowsError(errno);
+  *count = static_cast<size_t>(got);
+  return kOk;
 }
 
 OsError ReadFromFileAt(File& file, uint64_t offset, char* buffer, size_t capacity, size_t* count) {
-  for (;;) {
-    const ssize_t got =
-        pread(static_cast<int>(file.handle()), buffer, capacity, static_cast<off_t>(offset));
-    if (got >= 0) {
-      *count = static_cast<size_t>(got);
-      return kOk;
-    }
-    if (errno != EINTR) return posix::WindowsError(errno);
-  }
+  const ssize_t got = RetriedOnSignal([&] {
+    return pread(static_cast<int>(file.handle()), buffer, capacity, static_cast<off_t>(offset));
+  });
+  if (got < 0) return posix::WindowsError(errno);
+  *count = static_cast<size_t>(got);
+  return kOk;
 }
 
 OsError WriteToFile(File& file, std::string_view bytes, CodePage code_page) {
@@ -84,11 +90,9 @@ OsError WriteToFile(File& file, std::string_view bytes, CodePage code_page) {
   const std::string shown = file.is_console() ? ConsoleUtf8(code_page, bytes) : std::string();
   if (file.is_console()) bytes = shown;
   while (!bytes.empty()) {
-    const ssize_t put = write(static_cast<int>(file.handle()), bytes.data(), bytes.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return posix::WindowsError(errno);
-    }
+    const ssize_t put = RetriedOnSignal(
+        [&] { return write(static_cast<int>(file.handle()), bytes.data(), bytes.size()); });
+    if (put < 0) return posix::WindowsError(errno);
     bytes.remove_prefix(static_cast<size_t>(put));
   }
   return kOk;

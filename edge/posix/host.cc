@@ -88,7 +88,7 @@ OsError WindowsError(int error, std::string_view host_path) {
     case ELOOP:
       return 1921;  // ERROR_CANT_RESOLVE_FILENAME
     default:
-      return 31;  // ERROR_GEN_FAILURE
+      return kErrorGenFailure;
   }
 }
 

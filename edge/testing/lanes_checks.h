@@ -26,3 +26,22 @@ inline void ExpectRuleBytes(std::string_view text) {
     }
   }
 }
+
+// The backward and the forward scan for `byte` over every stretch
+// [floor, end) of `text`, against rfind and find.
+inline void ExpectScansFind(std::string_view text, char byte) {
+  for (size_t end = 0; end <= text.size(); ++end) {
+    const size_t last = text.substr(0, end).rfind(byte);
+    for (size_t floor = 0; floor <= end; ++floor) {
+      const size_t expected =
+          last != std::string_view::npos && last >= floor ? last : std::string_view::npos;
+      ASSERT_EQ(expected,
+                ScanBackward(text.data(), floor, end, text.size(), ByteTest{EqualTo(byte)}))
+          << floor << " to " << end;
+      const size_t first = text.substr(0, end).find(byte, floor);
+      const size_t found = ScanForward(text.data(), floor, end, text.size(),
+                                       ByteTest{EqualTo(byte)}, [](size_t) { return true; });
+      ASSERT_EQ(first, found == end ? std::string_view::npos : found) << floor << " to " << end;
+    }
+  }
+}

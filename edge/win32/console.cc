@@ -13,12 +13,10 @@ namespace edge {
 // console set to another code page, and shows control bytes as glyphs
 // instead of obeying them.
 OsError win32::WriteToConsole(HANDLE console, std::string_view bytes, CodePage code_page) {
-  // Older consoles take writes of a limited size.
-  constexpr size_t kChunk = 16 * 1024;
   std::wstring text;
   while (!bytes.empty()) {
     text.clear();
-    for (char c : bytes.substr(0, kChunk)) {
+    for (char c : bytes.substr(0, win32::kConsoleChunk)) {
       text.push_back(static_cast<wchar_t>(ConsoleGlyph(code_page, static_cast<unsigned char>(c))));
     }
     DWORD put = 0;

@@ -12,13 +12,11 @@
 namespace edge {
 namespace {
 
-// A console takes reads of a limited size on older systems.
-constexpr size_t kConsoleChunk = 16 * 1024;
-// Whole buffers for the rest, in pieces a DWORD can count.
+// Whole buffers but on a console, in pieces a DWORD can count.
 constexpr size_t kFileChunk = size_t{1} << 30;
 
 size_t ChunkFor(const File& file, size_t size) {
-  return std::min(size, file.is_console() ? kConsoleChunk : kFileChunk);
+  return std::min(size, file.is_console() ? win32::kConsoleChunk : kFileChunk);
 }
 
 // CreateFileW with the sharing every open of the programs uses: others may

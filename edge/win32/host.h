@@ -4,6 +4,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@
 
 namespace edge::win32 {
 
+// Older consoles take reads and writes of a limited size.
+inline constexpr size_t kConsoleChunk = 16 * 1024;
+
 inline HANDLE AsHandle(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 inline intptr_t FromHandle(HANDLE handle) { return reinterpret_cast<intptr_t>(handle); }
 
@@ -20,7 +24,7 @@ inline intptr_t FromHandle(HANDLE handle) { return reinterpret_cast<intptr_t>(ha
 // code the system did not set is still a failure (ERROR_GEN_FAILURE then).
 inline OsError LastError() {
   const DWORD error = GetLastError();
-  return error == ERROR_SUCCESS ? 31 : error;
+  return error == ERROR_SUCCESS ? kErrorGenFailure : error;
 }
 
 // The programs' Windows-1251 text in the form the wide functions take. Only
