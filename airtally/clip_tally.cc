@@ -91,7 +91,7 @@ size_t ClipTally::FindSlot(std::string_view tail, uint32_t hash) const {
 
 void ClipTally::CountClip(std::string_view key) {
   const std::string_view tail = ClipTail(key);
-  const uint32_t hash = hash_(tail, seed_);
+  const uint32_t hash = hash_ ? hash_(tail, seed_) : SeededTailHash(tail, seed_);
   if (slots_.empty()) Grow();
   size_t at = FindSlot(tail, hash);
   if (slots_[at].clip != 0) {

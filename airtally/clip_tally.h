@@ -28,8 +28,9 @@ uint32_t SeededTailHash(std::string_view tail, uint64_t seed);
 // what the tally holds or its order.
 class ClipTally {
  public:
-  // `hash` is for tests, which give one under which tails share a hash.
-  explicit ClipTally(TailHash hash = SeededTailHash);
+  // `hash` is for tests, which give one under which tails share a hash;
+  // without it the tally calls SeededTailHash directly, where it is inlined.
+  explicit ClipTally(TailHash hash = nullptr);
 
   // Counts one airing of `key`: adds 1 to the count of the entry whose tail
   // equals the key's tail, or appends the key as a new entry counted once.
@@ -65,7 +66,7 @@ class ClipTally {
   // A lasting copy of `key`, in large blocks that never move.
   const char* Store(std::string_view key);
 
-  TailHash hash_;
+  TailHash hash_;  // a test's, or nullptr
   uint64_t seed_;
   std::vector<Clip> clips_;  // in the order first seen
   std::vector<Slot> slots_;  // a power of two, at most half used
