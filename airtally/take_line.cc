@@ -70,11 +70,13 @@ struct Markers {
 };
 
 // The first place of `mark` in `text` at or after `from`, or npos.
+// kVectors as for ScanForward: one for a line, more for a long text.
+template <size_t kVectors = 1>
 [[gnu::always_inline]] inline size_t FindMark(std::string_view text, std::string_view mark,
                                               size_t from = 0) {
   const auto pair = lanes::MarkPair(mark);
-  return lanes::FindPair(text, from, pair.gap, pair.first, pair.last,
-                         [&](size_t at) { return IsMarkAt(text.data() + at, mark); });
+  return lanes::FindPair<kVectors>(text, from, pair.gap, pair.first, pair.last,
+                                   [&](size_t at) { return IsMarkAt(text.data() + at, mark); });
 }
 
 // The blank and the two colons of a duration field, at the place of its
@@ -112,7 +114,7 @@ void TakeMarksInPieces::Note(std::string_view text) {
   joined.append(text.substr(0, kSeam));
   const auto holds = [&](std::string_view mark) {
     return FindMark(joined, mark) != std::string_view::npos ||
-           FindMark(text, mark) != std::string_view::npos;
+           FindMark<4>(text, mark) != std::string_view::npos;
   };
   take_ = take_ || holds(kTakeMark);
   movie_ = movie_ || holds(kMovieMark);

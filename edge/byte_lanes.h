@@ -172,13 +172,13 @@ template <typename Test>
 
 // The first place from `from` where `text` holds a string of `gap + 1` bytes
 // that passes the pair filter and that `whole` (given the place) accepts;
-// npos when there is none.
-template <typename First, typename Last, typename Whole>
+// npos when there is none. kVectors as for ScanForward.
+template <size_t kVectors = 1, typename First, typename Last, typename Whole>
 [[gnu::always_inline]] inline size_t FindPair(std::string_view text, size_t from, size_t gap,
                                               First first, Last last, Whole whole) {
   // The places where the whole string fits.
   const size_t end = text.size() > gap ? text.size() - gap : 0;
   const size_t found =
-      ScanForward(text.data(), from, end, text.size(), PairTest{first, last, gap}, whole);
+      ScanForward<kVectors>(text.data(), from, end, text.size(), PairTest{first, last, gap}, whole);
   return found >= end ? std::string_view::npos : found;
 }

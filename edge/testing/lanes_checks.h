@@ -39,9 +39,16 @@ inline void ExpectScansFind(std::string_view text, char byte) {
                 ScanBackward(text.data(), floor, end, text.size(), ByteTest{EqualTo(byte)}))
           << floor << " to " << end;
       const size_t first = text.substr(0, end).find(byte, floor);
-      const size_t found = ScanForward(text.data(), floor, end, text.size(),
-                                       ByteTest{EqualTo(byte)}, [](size_t) { return true; });
-      ASSERT_EQ(first, found == end ? std::string_view::npos : found) << floor << " to " << end;
+      // A vector a step, as over a line, and the most a step takes, as
+      // over a long text.
+      const auto forward = [&]<size_t kVectors>() {
+        const size_t found =
+            ScanForward<kVectors>(text.data(), floor, end, text.size(), ByteTest{EqualTo(byte)},
+                                  [](size_t) { return true; });
+        return found == end ? std::string_view::npos : found;
+      };
+      ASSERT_EQ(first, forward.template operator()<1>()) << floor << " to " << end;
+      ASSERT_EQ(first, forward.template operator()<64 / kLanes>()) << floor << " to " << end;
     }
   }
 }
