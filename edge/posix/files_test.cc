@@ -4,7 +4,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -113,6 +115,55 @@ TEST_F(FilesTest, FailedReadsAndWritesCarryTheWindowsCode) {
   File full;
   ASSERT_EQ(kOk, CreateForWriting(Path("full"), &full));
   EXPECT_EQ(kErrorDiskFull, WriteToFile(full, "x"));
+}
+
+// A signal that lands while a read or a write waits ends the system call
+// with EINTR: the call is made again, and the bytes still come through. A
+// timer signals every millisecond, with a handler that asks for no restart,
+// while a child process writes only after a while and then reads slowly.
+TEST(SignalTest, ReadsAndWritesGoOnAfterASignal) {
+  struct sigaction action {};
+  action.sa_handler = [](int) {};
+  struct sigaction old_action {};
+  ASSERT_EQ(0, sigaction(SIGALRM, &action, &old_action));
+  int to_parent[2], to_child[2];
+  ASSERT_EQ(0, pipe(to_parent));
+  ASSERT_EQ(0, pipe(to_child));
+  const pid_t child = fork();
+  ASSERT_NE(-1, child);
+  if (child == 0) {
+    usleep(50'000);
+    const bool wrote = write(to_parent[1], "x", 1) == 1;
+    // The parent's write fills the pipe and waits for these reads.
+    char buffer[4096];
+    for (size_t left = 256 * 1024; left > 0 && wrote;) {
+      usleep(1'000);
+      const ssize_t got = read(to_child[0], buffer, sizeof buffer);
+      if (got <= 0) _exit(1);
+      left -= static_cast<size_t>(got);
+    }
+    _exit(wrote ? 0 : 1);
+  }
+  close(to_parent[1]);
+  close(to_child[0]);
+  const itimerval every_millisecond{{0, 1000}, {0, 1000}};
+  ASSERT_EQ(0, setitimer(ITIMER_REAL, &every_millisecond, nullptr));
+  File reader(to_parent[0], /*owned=*/true, /*is_console=*/false);
+  char byte = 0;
+  size_t count = 0;
+  const OsError read_error = ReadFromFile(reader, &byte, 1, &count);
+  File writer(to_child[1], /*owned=*/true, /*is_console=*/false);
+  const OsError write_error = WriteToFile(writer, std::string(256 * 1024, 'y'));
+  const itimerval stopped{};
+  setitimer(ITIMER_REAL, &stopped, nullptr);
+  sigaction(SIGALRM, &old_action, nullptr);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(kOk, read_error);
+  EXPECT_EQ(1u, count);
+  EXPECT_EQ('x', byte);
+  EXPECT_EQ(kOk, write_error);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // The errors no test here can provoke (root passes permission checks; no
