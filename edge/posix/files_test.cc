@@ -148,12 +148,16 @@ TEST(SignalTest, ReadsAndWritesGoOnAfterASignal) {
   close(to_child[0]);
   const itimerval every_millisecond{{0, 1000}, {0, 1000}};
   ASSERT_EQ(0, setitimer(ITIMER_REAL, &every_millisecond, nullptr));
-  File reader(to_parent[0], /*owned=*/true, /*is_console=*/false);
   char byte = 0;
   size_t count = 0;
-  const OsError read_error = ReadFromFile(reader, &byte, 1, &count);
-  File writer(to_child[1], /*owned=*/true, /*is_console=*/false);
-  const OsError write_error = WriteToFile(writer, std::string(256 * 1024, 'y'));
+  OsError read_error = kOk, write_error = kOk;
+  {
+    File reader(to_parent[0], /*owned=*/true, /*is_console=*/false);
+    read_error = ReadFromFile(reader, &byte, 1, &count);
+    // Closed before the wait, so that a child left reading sees the end.
+    File writer(to_child[1], /*owned=*/true, /*is_console=*/false);
+    write_error = WriteToFile(writer, std::string(256 * 1024, 'y'));
+  }
   const itimerval stopped{};
   setitimer(ITIMER_REAL, &stopped, nullptr);
   sigaction(SIGALRM, &old_action, nullptr);
