@@ -132,6 +132,8 @@ TEST(SignalTest, ReadsAndWritesGoOnAfterASignal) {
   const pid_t child = fork();
   ASSERT_NE(-1, child);
   if (child == 0) {
+    close(to_parent[0]);
+    close(to_child[1]);
     usleep(50'000);
     const bool wrote = write(to_parent[1], "x", 1) == 1;
     // The parent's write fills the pipe and waits for these reads.
