@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "edge/platform.h"
@@ -37,8 +36,8 @@ std::string UserDirsText(const std::string& path) {
     size_t size = 0;
     bool failed = false;
     while (size < text.size()) {
-      const ssize_t got = read(fd, text.data() + size, text.size() - size);
-      if (got < 0 && errno == EINTR) continue;
+      const ssize_t got =
+          posix::RetriedOnSignal([&] { return read(fd, text.data() + size, text.size() - size); });
       if (got <= 0) {
         failed = got < 0;
         break;

@@ -11,18 +11,6 @@
 #include "edge/posix/host.h"
 
 namespace edge {
-namespace {
-
-// The result of `call`, a read or a write, made again while a signal
-// interrupts it before it has moved a byte.
-template <typename Call>
-ssize_t RetriedOnSignal(Call call) {
-  ssize_t result = call();
-  while (result < 0 && errno == EINTR) result = call();
-  return result;
-}
-
-}  // namespace
 
 File::~File() {
   if (is_open() && owned_) close(static_cast<int>(handle_));
@@ -69,15 +57,15 @@ OsError CreateForWriting(std::string_view path, File* file) {
 }
 
 OsError ReadFromFile(File& file, char* buffer, size_t capacity, size_t* count) {
-  const ssize_t got =
-      RetriedOnSignal([&] { return read(static_cast<int>(file.handle()), buffer, capacity); });
+  const ssize_t got = posix::RetriedOnSignal(
+      [&] { return read(static_cast<int>(file.handle()), buffer, capacity); });
   if (got < 0) return posix::WindowsError(errno);
   *count = static_cast<size_t>(got);
   return kOk;
 }
 
 OsError ReadFromFileAt(File& file, uint64_t offset, char* buffer, size_t capacity, size_t* count) {
-  const ssize_t got = RetriedOnSignal([&] {
+  const ssize_t got = posix::RetriedOnSignal([&] {
     return pread(static_cast<int>(file.handle()), buffer, capacity, static_cast<off_t>(offset));
   });
   if (got < 0) return posix::WindowsError(errno);
@@ -90,7 +78,7 @@ OsError WriteToFile(File& file, std::string_view bytes, CodePage code_page) {
   const std::string shown = file.is_console() ? ConsoleUtf8(code_page, bytes) : std::string();
   if (file.is_console()) bytes = shown;
   while (!bytes.empty()) {
-    const ssize_t put = RetriedOnSignal(
+    const ssize_t put = posix::RetriedOnSignal(
         [&] { return write(static_cast<int>(file.handle()), bytes.data(), bytes.size()); });
     if (put < 0) return posix::WindowsError(errno);
     bytes.remove_prefix(static_cast<size_t>(put));

@@ -1,6 +1,9 @@
 // POSIX backend only: the host boundary shared by its files.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -35,5 +38,14 @@ void PrepareStandardStreams();
 // The Windows system error code for errno `error` from an operation on
 // `host_path` (empty when the operation had no path).
 OsError WindowsError(int error, std::string_view host_path = {});
+
+// The result of `call`, a read or a write, made again while a signal
+// interrupts it before it has moved a byte.
+template <typename Call>
+ssize_t RetriedOnSignal(Call call) {
+  ssize_t result = call();
+  while (result < 0 && errno == EINTR) result = call();
+  return result;
+}
 
 }  // namespace edge::posix
