@@ -75,8 +75,10 @@ template <size_t kVectors = 1>
 [[gnu::always_inline]] inline size_t FindMark(std::string_view text, std::string_view mark,
                                               size_t from = 0) {
   const auto pair = lanes::MarkPair(mark);
-  return lanes::FindPair<kVectors>(text, from, pair.gap, pair.first, pair.last,
-                                   [&](size_t at) { return IsMarkAt(text.data() + at, mark); });
+  return lanes::FindPair<kVectors>(
+      text, from, pair.gap, pair.first, pair.last, [&](size_t at) __attribute__((always_inline)) {
+        return IsMarkAt(text.data() + at, mark);
+      });
 }
 
 // The blank and the two colons of a duration field, at the place of its
@@ -153,9 +155,11 @@ FolderMarkers FindFolderMarkers(std::string_view line) {
     return markers.announcer && markers.block_end && markers.advertising != std::string_view::npos;
   };
   // Only the backslashes that leave room for the shortest marker begin one.
+  // Two vectors a step: a take line holds few, and each step ends in a
+  // branch that the processor may guess wrong.
   if (line.size() < kShortestMarker) return markers;
-  lanes::ScanForward(data, 0, line.size() - kShortestMarker + 1, line.size(),
-                     lanes::ByteTest{lanes::EqualTo('\\')}, look_at);
+  lanes::ScanForward<2>(data, 0, line.size() - kShortestMarker + 1, line.size(),
+                        lanes::ByteTest{lanes::EqualTo('\\')}, look_at);
   return markers;
 }
 

@@ -16,9 +16,9 @@ namespace airtally {
 // a mark. The marks are 7 to 12 bytes: two overlapping loads of a word each
 // side compare them, where a library call would cost more than the
 // comparison (under Wine it is msvcrt's byte loop).
-inline bool IsMarkAt(const char* at, std::string_view mark) {
+[[gnu::always_inline]] inline bool IsMarkAt(const char* at, std::string_view mark) {
   const size_t size = mark.size();
-  const auto same = [&](size_t from, size_t width) {
+  const auto same = [&](size_t from, size_t width) __attribute__((always_inline)) {
     uint64_t a = 0, b = 0;
     std::memcpy(&a, at + from, width);
     std::memcpy(&b, mark.data() + from, width);

@@ -1,6 +1,7 @@
 // The block search for take lines, built for each vector width.
 #include "airtally/take_line_search.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>

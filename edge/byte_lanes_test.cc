@@ -2,6 +2,7 @@
 // before a page that cannot be read: a load past them faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>

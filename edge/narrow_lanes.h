@@ -2,6 +2,7 @@
 // scans that need no width chosen at run time.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
