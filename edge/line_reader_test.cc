@@ -32,6 +32,20 @@ class LineReaderTest : public ::testing::Test {
     }
   }
 
+  // `bytes`, read in blocks of several sizes, give `lines` and are decoded
+  // as UTF-16.
+  void ExpectUtf16Lines(const Lines& lines, std::string_view bytes) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    for (size_t block : {1, 2, 3, 7, 4096}) {
+      EXPECT_EQ(lines, ReadAll(bytes, block)) << "block " << block;
+    }
+    File file = Open(bytes);
+    LineReader reader(&file, 16);
+    bool at_end = false;
+    ASSERT_EQ(kOk, reader.AtEnd(&at_end));
+    EXPECT_TRUE(reader.decodes_utf16());
+  }
+
   test_support::TempDir dir_;
 };
 
@@ -115,18 +129,7 @@ TEST_F(LineReaderTest, Utf16TextIsDecodedBeforeTheRules) {
       {u"\xFEFFx", {"\xEF\xBB\xBFx"}},  // a second mark is text, for the list rules
   };
   for (const auto& c : cases) {
-    for (bool big_endian : {false, true}) {
-      const std::string bytes = utf16(c.text, big_endian);
-      SCOPED_TRACE(testing::PrintToString(bytes));
-      for (size_t block : {1, 2, 3, 7, 4096}) {
-        EXPECT_EQ(c.lines, ReadAll(bytes, block)) << "block " << block;
-      }
-      File file = Open(bytes);
-      LineReader reader(&file, 16);
-      bool at_end = false;
-      ASSERT_EQ(kOk, reader.AtEnd(&at_end));
-      EXPECT_TRUE(reader.decodes_utf16());
-    }
+    for (bool big_endian : {false, true}) ExpectUtf16Lines(c.lines, utf16(c.text, big_endian));
   }
   // Mark-like bytes that are no mark stay bytes.
   EXPECT_EQ(Lines({"\xFF", "\xFE"}), ReadAll("\xFF\n\xFE", 1));
@@ -153,18 +156,7 @@ TEST_F(LineReaderTest, Utf16WithoutAMarkIsDecoded) {
       {u"\r\nЛ.log", {"", "Л.log"}},
       {u"\nЛ", {"", "Л"}},
   };
-  for (const auto& c : cases) {
-    const std::string bytes = utf16(c.text);
-    SCOPED_TRACE(testing::PrintToString(bytes));
-    for (size_t block : {1, 2, 3, 4096}) {
-      EXPECT_EQ(c.lines, ReadAll(bytes, block)) << "block " << block;
-    }
-    File file = Open(bytes);
-    LineReader reader(&file, 16);
-    bool at_end = false;
-    ASSERT_EQ(kOk, reader.AtEnd(&at_end));
-    EXPECT_TRUE(reader.decodes_utf16());
-  }
+  for (const auto& c : cases) ExpectUtf16Lines(c.lines, utf16(c.text));
   // Standard input that opens with an answer is told by its first unit
   // alone: a line end tells nothing there.
   File file = Open(utf16(u"\r\nЛ"));
