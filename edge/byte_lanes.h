@@ -123,9 +123,9 @@ inline PairTest<OneOf<1>, OneOf<1>> MarkPair(std::string_view mark) {
 // The first place in [from, end) where `test` holds and `whole` (given the
 // place) accepts it; `end` when there is none. The bytes [data, data + stop)
 // exist, and `end` is at most `stop`. kVectors vectors a step while their
-// bytes lie there, their places from `end` on left out; then a vector a
+// places lie before `end` and their bytes before `stop`; then a vector a
 // step, the last one loaded from as far on as its bytes allow, its places
-// before the ones left left out; then a byte at a time over the places a
+// outside the ones left left out; then a byte at a time over the places a
 // vector cannot test, the last `reach()` ones and those of a text shorter
 // than a vector. Two vectors a step suit a long text with few places to stop
 // at, one a line.
@@ -134,10 +134,9 @@ template <size_t kVectors = 1, typename Test, typename Whole>
                                                  size_t stop, Test test, Whole whole) {
   constexpr size_t kStep = kVectors * kLanes;
   static_assert(kStep <= 64);
-  // The places of `hits`, bit 0 for `at`, that lie before `end`, in order,
-  // until `whole` accepts one.
+  // The places of `hits`, bit 0 for `at`, in order, until `whole` accepts
+  // one.
   const auto first_whole = [&](size_t at, uint64_t hits) __attribute__((always_inline)) {
-    if (end - at < kStep) hits &= (uint64_t{1} << (end - at)) - 1;
     for (; hits != 0; hits &= hits - 1) {
       const size_t place = at + std::countr_zero(hits);
       if (whole(place)) return place;
@@ -145,7 +144,7 @@ template <size_t kVectors = 1, typename Test, typename Whole>
     return end;
   };
   size_t at = from;
-  for (; at < end && at + kStep + test.reach() <= stop; at += kStep) {
+  for (; at + kStep <= end && at + kStep + test.reach() <= stop; at += kStep) {
     uint64_t hits = 0;
     for (size_t i = 0; i < kVectors; ++i) {
       hits |= uint64_t{test.Mask(data + at + i * kLanes)} << (i * kLanes);
@@ -157,10 +156,9 @@ template <size_t kVectors = 1, typename Test, typename Whole>
     const size_t last = stop - kLanes - test.reach();
     while (at < end && at < last + kLanes) {
       const size_t load = std::min(at, last);
-      if (const size_t found = first_whole(at, uint64_t{test.Mask(data + load)} >> (at - load));
-          found != end) {
-        return found;
-      }
+      uint64_t hits = uint64_t{test.Mask(data + load)} >> (at - load);
+      if (end - at < kLanes) hits &= (uint64_t{1} << (end - at)) - 1;
+      if (const size_t found = first_whole(at, hits); found != end) return found;
       at = load + kLanes;
     }
   }
