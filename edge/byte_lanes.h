@@ -122,13 +122,14 @@ inline PairTest<OneOf<1>, OneOf<1>> MarkPair(std::string_view mark) {
 
 // The first place in [from, end) where `test` holds and `whole` (given the
 // place) accepts it; `end` when there is none. The bytes [data, data + stop)
-// exist, and `end` is at most `stop`. kVectors vectors a step while their
-// places lie before `end` and their bytes before `stop`; then a vector a
-// step, the last one loaded from as far on as its bytes allow, its places
-// outside the ones left left out; then a byte at a time over the places a
-// vector cannot test, the last `reach()` ones and those of a text shorter
-// than a vector. Two vectors a step suit a long text with few places to stop
-// at, one a line.
+// exist (a vector may be loaded from before `from`), and `end` is at most
+// `stop`. kVectors vectors a step while their places lie before `end` and
+// their bytes before `stop`; then a vector a step over the places left, the
+// last one loaded from as far on as its bytes allow, the places it holds
+// before `at` or from `end` on left out; then a byte at a time over the
+// places no vector can test: the last `reach()` ones, and those of a text
+// shorter than a vector. Two vectors a step suit a long text with few places
+// to stop at, one a line.
 template <size_t kVectors = 1, typename Test, typename Whole>
 [[gnu::always_inline]] inline size_t ScanForward(const char* data, size_t from, size_t end,
                                                  size_t stop, Test test, Whole whole) {
