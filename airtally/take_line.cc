@@ -155,9 +155,9 @@ FolderMarkers FindFolderMarkers(std::string_view line) {
     return markers.announcer && markers.block_end && markers.advertising != std::string_view::npos;
   };
   // Only the backslashes that leave room for the shortest marker begin one.
+  if (line.size() < kShortestMarker) return markers;
   // Two vectors a step: a take line holds few, and each step ends in a
   // branch that the processor may guess wrong.
-  if (line.size() < kShortestMarker) return markers;
   lanes::ScanForward<2>(data, 0, line.size() - kShortestMarker + 1, line.size(),
                         lanes::ByteTest{lanes::EqualTo('\\')}, look_at);
   return markers;

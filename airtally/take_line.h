@@ -15,7 +15,9 @@ namespace airtally {
 // after the pair filter (MarkPair of edge/byte_lanes.h) of every search for
 // a mark. The marks are 7 to 12 bytes: two overlapping loads of a word each
 // side compare them, where a library call would cost more than the
-// comparison (under Wine it is msvcrt's byte loop).
+// comparison (under Wine it is msvcrt's byte loop). Always inlined, so that
+// each use compares with a constant mark: as a call of its own it cost every
+// candidate place.
 [[gnu::always_inline]] inline bool IsMarkAt(const char* at, std::string_view mark) {
   const size_t size = mark.size();
   const auto same = [&](size_t from, size_t width) __attribute__((always_inline)) {

@@ -52,7 +52,7 @@ inline size_t FindLineStart(const char* data, size_t floor, size_t at, size_t st
 inline BlockFind NextInBlock(std::string_view block, size_t from) {
   const char* const data = block.data();
   const size_t stop = block.size();
-  const auto is_event = [ data, stop ](size_t at) __attribute__((always_inline)) {
+  const auto is_event = [=](size_t at) __attribute__((always_inline)) {
     return edge::IsRuleByte(data, at, stop) || IsMarkAt(data + at, kTakeMark);
   };
   for (;;) {

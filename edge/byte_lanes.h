@@ -174,7 +174,7 @@ template <size_t kVectors = 1, typename Test, typename Whole>
 // filter. The bytes [data, data + stop) exist, and `end + test.reach()` is
 // at most `stop`. A vector a step from the end while its bytes lie there,
 // its places before `floor` left out; then a byte at a time over the places
-// left, which is where every scan ends.
+// left, which lie within the text's first vector's width.
 template <typename Test>
 [[gnu::always_inline]] inline size_t ScanBackward(const char* data, size_t floor, size_t end,
                                                   size_t stop, Test test) {
