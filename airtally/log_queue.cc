@@ -105,7 +105,10 @@ LogQueue::LogQueue(RunState& state, edge::OutputStream& console, unsigned thread
       log_echo_(console),
       threads_(threads < 1 ? 1 : threads),
       read_ahead_(read_ahead && threads_ > 1),
-      own_tools_(std::make_unique<Tools>(TakeHandler(&state, &console_echo_))) {}
+      own_tools_(std::make_unique<Tools>(TakeHandler(&state, &console_echo_))) {
+  // Room made first: a worker once started is never lost to a failed push.
+  workers_.reserve(threads_ - 1);
+}
 
 LogQueue::~LogQueue() { StopAndJoin(); }
 
@@ -307,27 +310,29 @@ void LogQueue::FinishDeferred(Slot& slot) {
 void LogQueue::MergeReady() {
   while (!window_.empty() && !stopping_) {
     Slot& head = *window_.front();
-    if (head.stage == Stage::kDone) {
-      monitor_.Unlock();
-      Failure failure = MergeSlot(head);
-      monitor_.Lock();
-      if (failure || head.out_of_memory) return Fail(std::move(failure), head.out_of_memory);
+    if (head.stage != Stage::kDone && head.stage != Stage::kScanning) break;
+    const bool done = head.stage == Stage::kDone;
+    if (!done && head.echoed) {
+      head.streaming.store(true, std::memory_order_release);
+      monitor_.WakeAll();
+      return;  // the console stays taken, by the head's thread
+    }
+    monitor_.Unlock();
+    Failure failure;
+    bool out_of_memory = false;
+    try {
+      failure = done ? MergeSlot(head) : EchoSlot(head);
+    } catch (const std::bad_alloc&) {
+      out_of_memory = true;
+    }
+    monitor_.Lock();
+    out_of_memory = out_of_memory || (done && head.out_of_memory);
+    if (failure || out_of_memory) return Fail(std::move(failure), out_of_memory);
+    // Still scanning: it may be done by now.
+    if (done) {
       window_.pop_front();
       monitor_.WakeAll();
-      continue;
     }
-    if (head.stage != Stage::kScanning) break;
-    if (!head.echoed) {
-      monitor_.Unlock();
-      Failure failure = log_echo_.Echo(head.path, head.opened);
-      monitor_.Lock();
-      head.echoed = true;
-      if (failure) return Fail(std::move(failure), false);
-      continue;  // it may be done by now
-    }
-    head.streaming.store(true, std::memory_order_release);
-    monitor_.WakeAll();
-    return;  // the console stays taken, by the head's thread
   }
   writer_busy_ = false;
   monitor_.WakeAll();
@@ -339,10 +344,7 @@ Failure LogQueue::MergeSlot(Slot& slot) {
   if (slot.list_failure) return std::move(slot.list_failure);
   // Memory ran out reading the list, or before the log was opened.
   if (slot.out_of_memory && !slot.deferred) return {};
-  if (!slot.echoed) {
-    slot.echoed = true;
-    if (Failure failure = log_echo_.Echo(slot.path, slot.opened)) return failure;
-  }
+  if (Failure failure = EchoSlot(slot)) return failure;
   if (!slot.deferred) return {};
   DeferredLog& deferred = *slot.deferred;
   if (Failure failure = InOutFailure(deferred.echo.ReplayTo(console_echo_), kPlaceTakeEcho)) {
@@ -351,6 +353,13 @@ Failure LogQueue::MergeSlot(Slot& slot) {
   if (slot.out_of_memory) return {};
   MergeDeferredLog(deferred, state_);
   return std::move(deferred.failure);
+}
+
+// Without the mutex: the "* " line of a log, once.
+Failure LogQueue::EchoSlot(Slot& slot) {
+  if (slot.echoed) return {};
+  slot.echoed = true;
+  return log_echo_.Echo(slot.path, slot.opened);
 }
 
 // With the mutex held.

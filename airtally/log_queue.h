@@ -78,6 +78,7 @@ class LogQueue {
   void FinishDeferred(Slot& slot);
   void MergeReady();
   Failure MergeSlot(Slot& slot);
+  Failure EchoSlot(Slot& slot);
   void Fail(Failure failure, bool out_of_memory);
   void StartWorkerIfWanted();
   bool AtHead(const Slot& slot) const { return !window_.empty() && window_.front().get() == &slot; }
