@@ -100,7 +100,6 @@ class LogQueue::SlotEcho final : public TakeEcho {
 
 LogQueue::LogQueue(RunState& state, edge::OutputStream& console, unsigned threads, bool read_ahead)
     : state_(state),
-      console_(console),
       console_echo_(console),
       log_echo_(console),
       threads_(threads < 1 ? 1 : threads),

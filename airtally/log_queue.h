@@ -85,7 +85,6 @@ class LogQueue {
   void StopAndJoin();
 
   RunState& state_;
-  edge::OutputStream& console_;
   ConsoleEcho console_echo_;
   LogEcho log_echo_;
   const unsigned threads_;
