@@ -12,7 +12,11 @@ namespace {
 
 namespace lanes = edge::narrow_lanes;
 
-constexpr size_t kBlockSize = 1 << 20;
+// The keys' blocks grow from 4 KiB to 1 MiB: a log scanned ahead keeps
+// tallies of its own, most of them small, and a fresh megabyte for each
+// would be mapped and unmapped again for every log.
+constexpr size_t kFirstBlockSize = 4096;
+constexpr size_t kLastBlockSize = 1 << 20;
 
 uint64_t Word(const char* at) {
   uint64_t word;
@@ -108,7 +112,8 @@ void ClipTally::CountClip(std::string_view key, int64_t airings) {
 
 const char* ClipTally::Store(std::string_view key) {
   if (blocks_.empty() || key.size() > block_free_) {
-    const size_t size = std::max(kBlockSize, key.size());
+    const size_t grown = kFirstBlockSize << std::min<size_t>(blocks_.size(), 8);
+    const size_t size = std::max(std::min(grown, kLastBlockSize), key.size());
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
     block_next_ = blocks_.back().get();
     block_free_ = size;

@@ -102,8 +102,8 @@ LogQueue::LogQueue(RunState& state, edge::OutputStream& console, unsigned thread
     : state_(state),
       console_echo_(console),
       log_echo_(console),
-      threads_(threads < 1 ? 1 : threads),
-      read_ahead_(read_ahead && threads_ > 1),
+      threads_(threads),
+      read_ahead_(read_ahead),
       own_tools_(std::make_unique<Tools>(TakeHandler(&state, &console_echo_))) {
   // Room made first: a worker once started is never lost to a failed push.
   workers_.reserve(threads_ - 1);

@@ -30,15 +30,16 @@ namespace airtally {
 // the head. Whichever thread finishes the head merges what follows it.
 class LogQueue {
  public:
-  // Logs waiting unmerged, the head's included, for each thread.
-  static constexpr size_t kLogsPerThread = 4;
+  // Logs waiting unmerged, the head's included, for each thread: enough
+  // that a thread seldom waits for the list to be read over small logs.
+  static constexpr size_t kLogsPerThread = 16;
   // The echoes a log behind the head may keep before its scan pauses.
-  static constexpr size_t kEchoBound = 2 * 1024 * 1024;
+  static constexpr size_t kEchoBound = 512 * 1024;
 
-  // At most `threads` threads scan, the caller's included; with one no
-  // other thread is made. `read_ahead`: the list may be read ahead of the
-  // scans, not only when no log is waiting (a list typed at the console is
-  // read as its logs are wanted).
+  // At most `threads` threads scan, the caller's included (two or more).
+  // `read_ahead`: the list may be read ahead of the scans, not only when no
+  // log is waiting (a list typed at the console is read as its logs are
+  // wanted).
   LogQueue(RunState& state, edge::OutputStream& console, unsigned threads, bool read_ahead);
   // Stops the workers and waits for them, in every ending.
   ~LogQueue();

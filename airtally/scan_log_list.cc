@@ -5,7 +5,10 @@
 #include <string>
 
 #include "airtally/list_path.h"
+#include "airtally/log_echo.h"
 #include "airtally/log_queue.h"
+#include "airtally/log_scanner.h"
+#include "edge/file_blocks.h"
 #include "edge/list_line.h"
 
 namespace airtally {
@@ -27,10 +30,40 @@ void ReadListLine(edge::LineReader& list, LogQueue& queue) {
   if (!path.empty()) queue.Push(std::move(path));  // no log: passed by without a word
 }
 
+// One processor: each log scanned as its line is read, on this thread.
+Failure ScanInTurn(edge::LineReader& list, RunState& state, edge::OutputStream& console) {
+  ConsoleEcho echoes(console);
+  LogScanner scanner(TakeHandler(&state, &echoes));
+  LogEcho echo(console);
+  edge::BlockBuffer buffer;
+  for (;;) {
+    bool at_end = false;
+    if (Failure failure = InOutFailure(list.AtEnd(&at_end), kPlaceReadList)) return failure;
+    if (at_end) return echo.EchoSkippedCount();
+    std::string_view line;
+    if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) return failure;
+    const std::string path = ListedLogPath(line, edge::ListCodingOf(list));
+    if (path.empty()) continue;  // no log: passed by without a word
+    edge::File log;
+    // Opened before its "* " line is written: on a console that line tells
+    // whether the log could be read.
+    const edge::OsError opened = edge::OpenForReading(path, &log);
+    if (Failure failure = echo.Echo(path, opened)) return failure;
+    if (opened != edge::kOk) continue;
+    {
+      // Read within this scope, which ends before the log is closed.
+      edge::FileBlocks blocks(log, buffer);
+      if (Failure failure = scanner.Scan(blocks)) return failure;
+    }
+    if (Failure failure = InOutFailure(edge::CloseFile(log), kPlaceCloseLog)) return failure;
+  }
+}
+
 }  // namespace
 
 Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream& console,
                     unsigned threads, bool read_ahead) {
+  if (threads <= 1) return ScanInTurn(list, state, console);
   LogQueue queue(state, console, threads, read_ahead);
   for (;;) {
     const LogQueue::Step step = queue.NextStep();

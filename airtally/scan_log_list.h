@@ -15,9 +15,10 @@ namespace airtally {
 // close, or with the scan's failure, at the first in list order.
 //
 // Up to `threads` threads scan the logs, the caller's included, and what
-// the console shows and the state holds is what one thread would leave.
-// `read_ahead`: the list may be read ahead of the logs' scans; without it a
-// line is read only when no log waits (a list typed at the console).
+// the console shows and the state holds is what one thread would leave;
+// with one, each log is scanned as its line is read. `read_ahead`: the list
+// may be read ahead of the logs' scans; without it a line is read only when
+// no log waits (a list typed at the console).
 Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream& console,
                     unsigned threads = 1, bool read_ahead = true);
 
