@@ -137,7 +137,7 @@ TEST_F(LineReaderTest, Utf16TextIsDecodedBeforeTheRules) {
 }
 
 // `cmd /u /c dir /b > list.txt`: UTF-16 LE without a mark, known by its
-// first character's NUL or by its first line end's.
+// first character's NUL or by a line end's.
 TEST_F(LineReaderTest, Utf16WithoutAMarkIsDecoded) {
   const auto utf16 = [](std::u16string_view text) {
     std::string bytes;
@@ -155,6 +155,8 @@ TEST_F(LineReaderTest, Utf16WithoutAMarkIsDecoded) {
       {u"Логи.log\r\nКадр.log\r\n", {"Логи.log", "Кадр.log"}},
       {u"\r\nЛ.log", {"", "Л.log"}},
       {u"\nЛ", {"", "Л"}},
+      // Њ is 0A 04: a LF byte that ends no line.
+      {u"Њ 1.log\r\nb\r\n", {"Њ 1.log", "b"}},
   };
   for (const auto& c : cases) ExpectUtf16Lines(c.lines, utf16(c.text));
   // Standard input that opens with an answer is told by its first unit
