@@ -13,7 +13,7 @@ namespace airtally {
 
 Failure ScanLogList(edge::LineReader& list, RunState& state, edge::OutputStream& console) {
   LogScanner scanner(state, console);
-  LogEcho echo(console);
+  LogEcho echo(console, state.listed_logs);
   edge::BlockBuffer buffer;
   for (;;) {
     bool at_end = false;
