@@ -370,6 +370,17 @@ CASES = [
         stdout=PROMPT + b"* shop.log\r\n" + summary(b"Nothing.avi", 0, 0, 0, 0, b""),
         out_files={"Desktop/Отчёт_.xls": b"sep=\t\r\n\t\t\t\t00:00:00\t0"},
     ),
+    # Words after the search text and a list with no log read: a file gets
+    # the run's own lines, none of what a console is told of them.
+    Case(
+        name="search_with_more_words_and_no_log_read",
+        args=["list.txt", "Nothing.avi", "more", "words"],
+        stdin=b"1\r\n\r\n",
+        files={"list.txt": b"missing.log\r\n"},
+        setup=make_desktop,
+        stdout=PROMPT + b"* missing.log\r\n" + summary(b"Nothing.avi", 0, 0, 0, 0, b""),
+        out_files={"Desktop/Отчёт_.xls": b"sep=\t\r\n\t\t\t\t00:00:00\t0"},
+    ),
     Case(
         name="summary_of_a_small_letter_search_keeps_the_logs_capitals",
         args=["list.txt", "магнит осень.avi"],
