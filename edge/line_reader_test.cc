@@ -210,6 +210,24 @@ TEST_F(LineReaderTest, ReadAtEndGivesEmptyLineAndStaysAtEnd) {
   }
 }
 
+// A first line read without the end test before it (clipweld's first list
+// line, airtally's answer): CRs and then 0x1A end the input there too.
+TEST_F(LineReaderTest, CrsThenEndMarkReadFirstEndTheInput) {
+  for (std::string_view bytes : {"\r\x1A"
+                                 "0\r\nb\r\n",
+                                 "\r\r\x1A\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+    File file = Open(bytes);
+    LineReader reader(&file, 4);
+    std::string_view line;
+    ASSERT_EQ(kOk, reader.ReadLine(&line));
+    EXPECT_EQ("", line);
+    bool at_end = false;
+    ASSERT_EQ(kOk, reader.AtEnd(&at_end));
+    EXPECT_TRUE(at_end);
+  }
+}
+
 TEST_F(LineReaderTest, FailedReadIsPassedUp) {
   File closed;
   // Reading a handle that is not open fails with the invalid-handle error.

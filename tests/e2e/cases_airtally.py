@@ -250,6 +250,15 @@ CASES = [
         setup=make_desktop,
         out_files={REPORT: BOTH_DAYS_REPORT},
     ),
+    # A CR and 0x1A before the answer end the input: no list follows it.
+    Case(
+        name="standard_input_ending_at_the_answer_after_a_cr",
+        stdin=b"\r\x1A0\r\nlogs\\day1.log\r\n",
+        files={"logs/day1.log": DAY1},
+        stdout=PROMPT + listing(),
+        setup=make_desktop,
+        out_files={REPORT: report()},
+    ),
     Case(
         name="list_from_standard_input_after_the_answer",
         stdin=b"0\r\nlogs\\day1.log\r\n",
