@@ -29,6 +29,7 @@ TEST(UserDirsTest, DesktopRecord) {
   ExpectDesktop("XDG_DESKTOP_DIR=\"$HOME\"\n", "/home/u");
   ExpectDesktop("XDG_DESKTOP_DIR=\"$HOME/\"\n", "/home/u/");
   ExpectDesktop("  XDG_DESKTOP_DIR =\t\"/d\"\r\n", "/d");
+  ExpectDesktop("XDG_DESKTOP_DIR=\t\"/d\"\n", "/d");
   ExpectDesktop("XDG_DESKTOP_DIR=\"/a \\\"b\\\" \\\\c\"\n", "/a \"b\" \\c");
   ExpectDesktop("XDG_DESKTOP_DIR=\"/first\"\nXDG_DESKTOP_DIR=\"/second\"\n", "/second");
   // Unquoted, as the shell takes it: up to a blank, $HOME a whole word.
