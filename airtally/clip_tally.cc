@@ -89,20 +89,20 @@ size_t ClipTally::FindSlot(std::string_view tail, uint32_t hash) const {
   }
 }
 
-void ClipTally::CountClip(std::string_view key) {
+void ClipTally::CountClip(std::string_view key, int64_t airings) {
   const std::string_view tail = ClipTail(key);
   const uint32_t hash = hash_ ? hash_(tail, seed_) : SeededTailHash(tail, seed_);
   if (slots_.empty()) Grow();
   size_t at = FindSlot(tail, hash);
   if (slots_[at].clip != 0) {
-    ++clips_[slots_[at].clip - 1].count;
+    clips_[slots_[at].clip - 1].count += airings;
     return;
   }
   if (2 * (clips_.size() + 1) > slots_.size()) {
     Grow();
     at = FindSlot(tail, hash);
   }
-  clips_.push_back({Store(key), key.size(), key.size() - tail.size(), 1});
+  clips_.push_back({Store(key), key.size(), key.size() - tail.size(), airings});
   slots_[at] = {hash, static_cast<uint32_t>(clips_.size())};
 }
 

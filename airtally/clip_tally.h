@@ -32,9 +32,10 @@ class ClipTally {
   // without it the tally calls SeededTailHash directly, where it is inlined.
   explicit ClipTally(TailHash hash = nullptr);
 
-  // Counts one airing of `key`: adds 1 to the count of the entry whose tail
-  // equals the key's tail, or appends the key as a new entry counted once.
-  void CountClip(std::string_view key);
+  // Counts `airings` airings of `key`: adds them to the count of the entry
+  // whose tail equals the key's tail, or appends the key as a new entry
+  // with that count.
+  void CountClip(std::string_view key, int64_t airings = 1);
 
   size_t size() const { return clips_.size(); }
   std::string_view key(size_t i) const { return {clips_[i].key, clips_[i].key_size}; }

@@ -18,9 +18,8 @@ size_t LineEnd(std::string_view bytes, size_t from = 0) {
 
 }  // namespace
 
-LogScanner::LogScanner(RunState& state, edge::OutputStream& console, size_t long_line,
-                       edge::VectorWidth width)
-    : handler_(&state, &console), search_(width), long_line_(long_line) {}
+LogScanner::LogScanner(const TakeHandler& handler, size_t long_line, edge::VectorWidth width)
+    : handler_(handler), search_(width), long_line_(long_line) {}
 
 Failure LogScanner::Scan(edge::BlockSource& log) {
   offset_ = 0;

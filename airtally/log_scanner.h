@@ -12,7 +12,6 @@
 #include "airtally/take_line.h"
 #include "airtally/take_line_search.h"
 #include "edge/file_blocks.h"
-#include "edge/output_stream.h"
 
 namespace airtally {
 
@@ -26,15 +25,17 @@ namespace airtally {
 //    again, whole, by position, and judged.
 // So a log whose lines are no take lines is read in the block and at most
 // `long_line` bytes more, whatever their length; a long take line is held
-// whole while it is counted. One scanner serves the whole list.
+// whole while it is counted. One scanner serves a thread's logs.
 class LogScanner {
  public:
   static constexpr size_t kLongLine = 1024 * 1024;
 
-  // `state` and `console` must outlive the scanner; search-mode echoes go
-  // to `console`. `long_line` and `width` are for tests.
-  LogScanner(RunState& state, edge::OutputStream& console, size_t long_line = kLongLine,
-             edge::VectorWidth width = edge::BestVectorWidth());
+  // The take lines go to `handler`. `long_line` and `width` are for tests.
+  explicit LogScanner(const TakeHandler& handler, size_t long_line = kLongLine,
+                      edge::VectorWidth width = edge::BestVectorWidth());
+
+  // Where the take lines of the next scans go.
+  void set_handler(const TakeHandler& handler) { handler_ = handler; }
 
   // Scans the log `log` gives, to its end or to a 0x1A at the start of a
   // line. Fails with the read's error (kPlaceReadLog) or with the take

@@ -215,7 +215,8 @@ TEST(LogScannerTest, LongTakeLineChangedBeforeItIsReadAgainFailsTheRead) {
     RunState state;
     edge::test_support::TempDir dir;
     edge::test_support::CapturedOutput console(dir);
-    LogScanner scanner(state, console.stream(), 64);
+    ConsoleEcho echo(console.stream());
+    LogScanner scanner(TakeHandler(&state, &echo), 64);
     test_support::BytesSource source(log, 16, c.again);
     const Failure failure = scanner.Scan(source);
     EXPECT_EQ(FailureKind::kInOut, failure.kind);
@@ -226,7 +227,8 @@ TEST(LogScannerTest, LongTakeLineChangedBeforeItIsReadAgainFailsTheRead) {
   RunState state;
   edge::test_support::TempDir dir;
   edge::test_support::CapturedOutput console(dir);
-  LogScanner scanner(state, console.stream(), 64);
+  ConsoleEcho echo(console.stream());
+  LogScanner scanner(TakeHandler(&state, &echo), 64);
   test_support::BytesSource source(log, 16);
   EXPECT_FALSE(scanner.Scan(source));
   EXPECT_EQ(2u, state.clip_tally.size());
@@ -239,7 +241,8 @@ TEST(LogScannerTest, ReadFailureInTheMiddleEndsTheScanAfterTheLinesBefore) {
   RunState state;
   edge::test_support::TempDir dir;
   edge::test_support::CapturedOutput console(dir);
-  LogScanner scanner(state, console.stream());
+  ConsoleEcho echo(console.stream());
+  LogScanner scanner(TakeHandler(&state, &echo));
   test_support::BytesSource source(log, 100);
   source.FailAt(250, 23);
   const Failure failure = scanner.Scan(source);
@@ -256,7 +259,8 @@ TEST(LogScannerTest, LongLastTakeLineEndsTheLog) {
   RunState state;
   edge::test_support::TempDir dir;
   edge::test_support::CapturedOutput console(dir);
-  LogScanner scanner(state, console.stream(), 64);
+  ConsoleEcho echo(console.stream());
+  LogScanner scanner(TakeHandler(&state, &echo), 64);
   test_support::BytesSource source(log, 16, log + "\r\n1 Script take: 1 movie " ADS "Be\r\n");
   EXPECT_FALSE(scanner.Scan(source));
   EXPECT_FALSE(source.read_past_end());

@@ -39,13 +39,17 @@ Failure AskCountingMode(Console& console, RunState& state) {
 
 Failure ScanListed(const std::string& list_name, Console& console, RunState& state) {
   // An empty name is standard input: the same stream the answer came from.
-  if (list_name.empty()) return ScanLogList(console.input, state, console.output);
+  // A list typed at the console is read as its logs are wanted, never ahead.
+  const unsigned threads = edge::ProcessorsAvailable();
+  if (list_name.empty()) {
+    return ScanLogList(console.input, state, console.output, threads, /*read_ahead=*/false);
+  }
   edge::File list_file;
   if (Failure failure = InOutFailure(edge::OpenForReading(list_name, &list_file), kPlaceOpenList)) {
     return failure;
   }
   edge::LineReader list(&list_file);
-  if (Failure failure = ScanLogList(list, state, console.output)) return failure;
+  if (Failure failure = ScanLogList(list, state, console.output, threads)) return failure;
   return InOutFailure(edge::CloseFile(list_file), kPlaceCloseList);
 }
 

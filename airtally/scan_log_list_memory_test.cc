@@ -2,6 +2,7 @@
 // address space would, in turn at every allocation of a scan.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -13,16 +14,16 @@
 namespace {
 
 // The allocations left before one fails; negative while none is to fail.
-long allocations_left = -1;
+// Any thread of the scan may make the one that fails.
+std::atomic<long> allocations_left = -1;
 
 }  // namespace
 
 void* operator new(std::size_t size) {
-  if (allocations_left == 0) {
-    allocations_left = -1;
-    throw std::bad_alloc();
+  long left = allocations_left.load();
+  while (left >= 0 && !allocations_left.compare_exchange_weak(left, left - 1)) {
   }
-  if (allocations_left > 0) --allocations_left;
+  if (left == 0) throw std::bad_alloc();
   if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
   throw std::bad_alloc();
 }
@@ -49,23 +50,27 @@ std::string ManyClips() {
   return log;
 }
 
-// Whichever allocation fails, the scan leaves with the failure and the log
-// is closed: Windows removes no file that is still open.
-TEST(ScanLogListMemoryTest, AFailedAllocationLeavesNoLogOpen) {
+// Whichever allocation fails, in whichever thread, the scan leaves with the
+// failure and every log is closed: Windows removes no file that is still
+// open.
+class ScanLogListMemoryTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(ScanLogListMemoryTest, AFailedAllocationLeavesNoLogOpen) {
   edge::test_support::TempDir dir;
   const std::string log = ManyClips();
   int failed_inside_the_log = 0;
   for (long fail_at = 0;; ++fail_at) {
     SCOPED_TRACE(fail_at);
-    const std::string path = dir.Write("a.log", log);
-    edge::File list_file = edge::test_support::OpenBytes(dir, path + "\r\n", "list.txt");
+    const std::string a = dir.Write("a.log", log), b = dir.Write("b.log", log);
+    edge::File list_file =
+        edge::test_support::OpenBytes(dir, a + "\r\n" + b + "\r\n" + a + "\r\n", "list.txt");
     edge::LineReader list(&list_file);
     edge::test_support::CapturedOutput console(dir);
     RunState state;
     bool failed = false;
     allocations_left = fail_at;
     try {
-      EXPECT_FALSE(ScanLogList(list, state, console.stream()));
+      EXPECT_FALSE(ScanLogList(list, state, console.stream(), GetParam()));
     } catch (const std::bad_alloc&) {
       failed = true;
     }
@@ -73,10 +78,15 @@ TEST(ScanLogListMemoryTest, AFailedAllocationLeavesNoLogOpen) {
     if (!failed) break;
     if (state.clip_tally.size() > 0) ++failed_inside_the_log;
     std::error_code error;
-    EXPECT_TRUE(std::filesystem::remove(dir.File("a.log"), error)) << error.message();
+    for (const char* name : {"a.log", "b.log"}) {
+      EXPECT_TRUE(std::filesystem::remove(dir.File(name), error)) << name << error.message();
+    }
   }
-  EXPECT_GT(failed_inside_the_log, 10);
+  // With threads, which allocation fails inside a log depends on their turns.
+  EXPECT_GT(failed_inside_the_log, GetParam() == 1 ? 10 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, ScanLogListMemoryTest, ::testing::Values(1u, 2u));
 
 }  // namespace
 }  // namespace airtally

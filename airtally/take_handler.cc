@@ -15,7 +15,7 @@ namespace {
 
 // Writes `text` folded and a line end, a piece at a time, without a folded
 // copy of it all.
-edge::OsError WriteFoldedLine(std::string_view text, edge::OutputStream& output) {
+edge::OsError WriteFoldedLine(std::string_view text, TakeEcho& output) {
   char piece[4096];
   for (size_t at = 0;; at += sizeof piece) {
     const size_t size = std::min(sizeof piece, text.size() - at);
@@ -41,23 +41,22 @@ void UpdateAnnouncerBlock(const FolderMarkers& markers, bool* in_announcer_block
 }
 
 std::optional<std::string_view> AdvertisingKey(std::string_view line, const TakeParts& parts,
-                                               const RunState& state) {
+                                               CountingMode counting_mode,
+                                               bool in_announcer_block) {
   if (parts.markers.advertising == std::string_view::npos) return std::nullopt;
   size_t start = parts.markers.advertising;
   if (parts.duration_end) start = *parts.duration_end - 7;
-  if (state.counting_mode == CountingMode::AnnouncerOnly && !state.in_announcer_block) {
-    return std::nullopt;
-  }
+  if (counting_mode == CountingMode::AnnouncerOnly && !in_announcer_block) return std::nullopt;
   // Inside a block only the takes whose line begins with "2" count.
-  if (state.in_announcer_block && line.front() != '2') return std::nullopt;
+  if (in_announcer_block && line.front() != '2') return std::nullopt;
   return line.substr(start);
 }
 
 Failure CountSearchedTake(std::string_view line, const FoldedSearch& search, SearchTotals& totals,
-                          edge::OutputStream& console) {
+                          TakeEcho& echo) {
   const size_t match = search.FindIn(line);
   if (match == std::string_view::npos) return {};
-  if (Failure failure = InOutFailure(WriteFoldedLine(line, console), kPlaceTakeEcho)) {
+  if (Failure failure = InOutFailure(WriteFoldedLine(line, echo), kPlaceTakeEcho)) {
     return failure;
   }
   ++totals.airing_count;
@@ -72,32 +71,44 @@ Failure CountSearchedTake(std::string_view line, const FoldedSearch& search, Sea
     if (!ParseFieldInteger(field, value)) return ConvertFailure(field, kPlaceConvert);
   }
   const int64_t take_seconds = hours * 3600 + minutes * 60 + seconds;
-  std::string& seconds_line = *console.pending();
+  std::string& seconds_line = *echo.pending();
   seconds_line.append(std::to_string(hours)).append(1, ' ');
   seconds_line.append(std::to_string(minutes)).append(1, ' ');
   seconds_line.append(std::to_string(seconds)).append(1, '(');
   seconds_line.append(std::to_string(take_seconds)).append(kSecondsLineEnd).append("\r\n");
-  if (Failure failure = InOutFailure(console.WriteAppended(), kPlaceTakeEcho)) return failure;
+  if (Failure failure = InOutFailure(echo.WriteAppended(), kPlaceTakeEcho)) return failure;
   totals.total_seconds += take_seconds;
   totals.last_duration = line.substr(*end - 7, 8);
   return {};
 }
 
-TakeHandler::TakeHandler(RunState* state, edge::OutputStream* console)
-    : state_(state), console_(console) {}
-
 Failure TakeHandler::HandleTakeLine(std::string_view line) {
   // Search mode never reads the announcer block, so its markers are not
   // looked for there.
   if (state_->search_mode()) {
-    return CountSearchedTake(line, state_->search_text, state_->search_totals, *console_);
+    return CountSearchedTake(line, state_->search_text, state_->search_totals, *echo_);
   }
   const TakeParts parts = FindTakeParts(line);
+  if (start_ != nullptr && start_->unsettled && CountedUnsettled(line, parts)) return {};
   UpdateAnnouncerBlock(parts.markers, &state_->in_announcer_block);
-  if (const auto key = AdvertisingKey(line, parts, *state_)) {
+  if (const auto key =
+          AdvertisingKey(line, parts, state_->counting_mode, state_->in_announcer_block)) {
     state_->clip_tally.CountClip(*key);
   }
   return {};
+}
+
+bool TakeHandler::CountedUnsettled(std::string_view line, const TakeParts& parts) {
+  if (parts.markers.announcer || parts.markers.block_end) {
+    start_->unsettled = false;
+    return false;
+  }
+  for (bool in_block : {false, true}) {
+    if (const auto key = AdvertisingKey(line, parts, state_->counting_mode, in_block)) {
+      (in_block ? start_->if_inside : start_->if_outside).CountClip(*key);
+    }
+  }
+  return true;
 }
 
 }  // namespace airtally

@@ -6,8 +6,8 @@
 
 #include "airtally/failure.h"
 #include "airtally/run_state.h"
+#include "airtally/take_echo.h"
 #include "airtally/take_line.h"
-#include "edge/output_stream.h"
 
 namespace airtally {
 
@@ -18,29 +18,48 @@ void UpdateAnnouncerBlock(const FolderMarkers& markers, bool* in_announcer_block
 
 // Advertising mode: the take's ClipKey (a view of `line`) when the take
 // plays from the advertising folder (found among `parts`) and the counting
-// mode and the announcer block let it count; nothing otherwise.
+// mode and the announcer block (open or not, after the take's own markers)
+// let it count; nothing otherwise.
 std::optional<std::string_view> AdvertisingKey(std::string_view line, const TakeParts& parts,
-                                               const RunState& state);
+                                               CountingMode counting_mode, bool in_announcer_block);
+
+// The takes of a log counted before the logs ahead of it are: until a take
+// opens or closes an announcer block, whether one is open depends on those
+// logs, so the advertising takes until then are counted both ways, and the
+// merge keeps the way the logs ahead decided.
+struct UnsettledStart {
+  bool unsettled = true;  // no take of the log has opened or closed a block yet
+  ClipTally if_outside;   // counted as when no block is open where the log starts
+  ClipTally if_inside;    // counted as when one is
+};
 
 // Search mode: when `line` holds the search text, writes the echo of the
-// line (folded) and its seconds line to `console` and adds the take to
+// line (folded) and its seconds line to `echo` and adds the take to
 // `totals`. Fails with the conversion error when a field of the duration is
 // no integer, the echo and the airing counted by then, or with the
 // console's failed write (kPlaceTakeEcho).
 Failure CountSearchedTake(std::string_view line, const FoldedSearch& search, SearchTotals& totals,
-                          edge::OutputStream& console);
+                          TakeEcho& echo);
 
 // Hands take lines to the steps above.
 class TakeHandler {
  public:
-  TakeHandler(RunState* state, edge::OutputStream* console);
+  // `state` and `echo` must outlive the handler, and `start` when given:
+  // then the advertising takes before the log's first block marker go there.
+  TakeHandler(RunState* state, TakeEcho* echo, UnsettledStart* start = nullptr)
+      : state_(state), echo_(echo), start_(start) {}
 
   // `line` must be a take line; nothing is kept of it after the call.
   Failure HandleTakeLine(std::string_view line);
 
  private:
+  // Counts a take before the first block marker both ways; false once the
+  // take is that marker, which is then counted as usual.
+  bool CountedUnsettled(std::string_view line, const TakeParts& parts);
+
   RunState* state_;
-  edge::OutputStream* console_;
+  TakeEcho* echo_;
+  UnsettledStart* start_;
 };
 
 }  // namespace airtally

@@ -23,7 +23,8 @@ using edge::test_support::Cp1251;
 std::string Handle(RunState& state, std::string_view utf8_line, Failure* failure = nullptr) {
   edge::test_support::TempDir dir;
   edge::test_support::CapturedOutput console(dir);
-  TakeHandler handler(&state, &console.stream());
+  ConsoleEcho echo(console.stream());
+  TakeHandler handler(&state, &echo);
   Failure result = handler.HandleTakeLine(Cp1251(utf8_line));
   if (failure)
     *failure = result;
@@ -207,7 +208,8 @@ TEST(TakeHandlerTest, EchoOfLongLinesIsTheWholeLineFolded) {
     state.SetSearchText("Shop");
     edge::test_support::TempDir dir;
     edge::test_support::CapturedOutput console(dir);
-    TakeHandler handler(&state, &console.stream());
+    ConsoleEcho echo(console.stream());
+    TakeHandler handler(&state, &echo);
     ASSERT_FALSE(handler.HandleTakeLine(line));
     EXPECT_EQ(test_support::PlainFold(line) + "\r\n0 1 30(90 cek )\r\n", console.Bytes());
   }
@@ -229,7 +231,8 @@ TEST(TakeHandlerTest, SearchTotalsDoNotWrap) {
   state.SetSearchText("Shop");
   edge::test_support::TempDir dir;
   edge::test_support::CapturedOutput console(dir);
-  TakeHandler handler(&state, &console.stream());
+  ConsoleEcho echo(console.stream());
+  TakeHandler handler(&state, &echo);
   for (int i = 0; i < 70000; ++i) {
     ASSERT_FALSE(handler.HandleTakeLine("1 Script take: 1 movie 99:59:59 Shop"));
   }

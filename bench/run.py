@@ -16,10 +16,11 @@ cache and measures, all in one run:
     Wine run over an empty list, measured with it, is subtracted, and the
     rest is compared with the native run (target 1.3 ×);
   - the read path, quiet and with both processors busy (two busy loops at
-    the bench's priority): advertising mode over the project's gigabyte and
-    over 10,000 small logs (25 lines each; there cat maps and unmaps a
-    buffer per file, so it is no read limit) against cat, ripgrep on one
-    thread (rg -j1) and ripgrep on as many threads as it likes (rg), the
+    the bench's priority): advertising mode on all processors and on one
+    (taskset -c 0), and search mode, over the project's gigabyte and over
+    10,000 small logs (25 lines each; there cat maps and unmaps a buffer per
+    file, so it is no read limit) against cat, ripgrep on one thread
+    (rg -j1) and ripgrep on as many threads as it likes (rg), the
     Windows build over the small logs under Wine less Wine's start against
     the native run; and against cat, advertising mode over a take line in 7
     (2.4 ×) and logs without a line end (2.0 ×);
@@ -29,8 +30,9 @@ cache and measures, all in one run:
     log without the CRs;
   - clipweld over a list of 100,000 paths;
   - the peak memory of advertising mode over one log and over each whole
-    corpus, with 10,000 clips, after a 64 MiB line and over a gigabyte
-    without a line end (target under 16 MiB).
+    corpus, with 10,000 clips, on one processor, after a 64 MiB line and
+    over a gigabyte without a line end (target under 16 MiB), and of a
+    search that matches every take line of the project's gigabyte.
 
 Times are medians of hyperfine's runs (± the standard deviation) and ratios
 are of medians: the machine is shared and a median minds the odd slow run
@@ -400,7 +402,10 @@ class Bench:
                     label = f"{what}, {load}"
                     self.measure(f"read-{what}-{load}".replace(", ", "-").replace(" ", "-"), {
                         f"{label} cat": CAT, f"{label} rg -j1": RG, f"{label} rg": RG_THREADS,
-                        f"{label} advertising": self.advertising(self.airtally)}, out)
+                        f"{label} advertising": self.advertising(self.airtally),
+                        f"{label} advertising, one processor":
+                        "taskset -c 0 " + self.advertising(self.airtally),
+                        f"{label} search": self.searching(self.airtally)}, out)
         (small / "empty.txt").write_bytes(b"")
         self.measure("read-small-wine", {
             "small wine empty list": f"wine {quoted(self.windows)} empty.txt < answers > wine.out",
@@ -423,9 +428,10 @@ class Bench:
                 table.time(f"  {label}: cat", f"{label} cat")
                 for rival in ("rg -j1", "rg"):
                     table.ratio(f"  {label}: {rival} / cat", f"{label} {rival}", f"{label} cat")
-                for rival in ("cat", "rg -j1", "rg"):
-                    table.ratio(f"  {label}: advertising / {rival}", f"{label} advertising",
-                                f"{label} {rival}")
+                for run in ("advertising", "advertising, one processor", "search"):
+                    for rival in ("cat", "rg -j1", "rg"):
+                        table.ratio(f"  {label}: {run} / {rival}", f"{label} {run}",
+                                    f"{label} {rival}")
         table.ratio("  10000 small logs, quiet: Wine less Wine's start / native",
                     "small wine advertising", "10000 small logs, quiet advertising",
                     less="small wine empty list")
@@ -478,9 +484,13 @@ class Bench:
                     for shape, out in shapes.items()})
         run[f"project, {self.size}, 10000 clips"] = (self.advertising(self.airtally),
                                                      many_clips)
+        run[f"project, {self.size}, one processor"] = (
+            "taskset -c 0 " + self.advertising(self.airtally), project)
+        run[f"project, {self.size}, search matching every take line"] = (
+            f"{quoted(self.airtally)} list.txt 'Script take' < answers > airtally.out", project)
         run["a 64 MiB line"] = (self.listed("lone_cr.txt"), odd)
         run["1 GiB without a line end"] = (self.listed("no_line_end.txt"), odd)
-        lines = ["peak memory, advertising mode"]
+        lines = ["peak memory, advertising mode on all processors unless said"]
         width = max(len(what) for what in run)
         for what, (command, cwd) in run.items():
             kib = peak_kib(command, cwd, self.env)

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,6 +167,68 @@ OsError ProbeReadWrite(std::string_view name, bool* opened);
 // command line: the folder of this program, the current folder, the system
 // folders and PATH. False when nothing was started.
 bool StartDetached(std::string_view program, std::string_view arguments);
+
+// How many processors this process may run on (at least 1): its affinity,
+// which a pinned start or a container may have narrowed, not the machine's.
+unsigned ProcessorsAvailable();
+
+// A thread of the process's own, started once and waited for once.
+class Thread {
+ public:
+  Thread() = default;
+  ~Thread();  // waits for a thread still running
+  Thread(const Thread&) = delete;
+  Thread& operator=(const Thread&) = delete;
+
+  // Runs `run(context)` on a new thread. False when no thread could be
+  // started (the system's limits, or no memory for it).
+  bool Start(void (*run)(void*), void* context);
+  // Waits for the thread to end; does nothing when none was started.
+  void Join();
+
+  // For the backends only: what Start was given, run on the new thread,
+  // which the backend hands this object (it stays put: it cannot move).
+  void Run() { run_(context_); }
+
+ private:
+  void (*run_)(void*) = nullptr;
+  void* context_ = nullptr;
+  intptr_t handle_ = 0;
+  bool started_ = false;
+};
+
+// A mutex and the condition variable that threads holding it wait on for
+// each other's news. Making one may throw std::bad_alloc; nothing else fails.
+class Monitor {
+ public:
+  Monitor();
+  ~Monitor();
+  Monitor(const Monitor&) = delete;
+  Monitor& operator=(const Monitor&) = delete;
+
+  void Lock();
+  void Unlock();
+  // With the mutex held: lets it go, sleeps until WakeAll, takes it again.
+  // May also wake for no reason, so callers wait in a loop on their state.
+  void Wait();
+  void WakeAll();
+
+ private:
+  struct Parts;  // the backend's mutex and condition variable
+  std::unique_ptr<Parts> parts_;
+};
+
+// Holds a monitor's mutex for a scope.
+class MonitorLock {
+ public:
+  explicit MonitorLock(Monitor& monitor) : monitor_(monitor) { monitor_.Lock(); }
+  ~MonitorLock() { monitor_.Unlock(); }
+  MonitorLock(const MonitorLock&) = delete;
+  MonitorLock& operator=(const MonitorLock&) = delete;
+
+ private:
+  Monitor& monitor_;
+};
 
 // Ends the process with `code`. Flush streams first.
 [[noreturn]] void ExitProcess(int code);

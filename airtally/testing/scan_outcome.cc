@@ -75,7 +75,8 @@ void FastScan(const edge::test_support::TempDir& dir, const ScanStart& start, st
   state.counting_mode = start.counting_mode;
   state.in_announcer_block = start.in_announcer_block;
   edge::test_support::CapturedOutput console(dir, "fast.out");
-  LogScanner scanner(state, console.stream(), long_line, width);
+  ConsoleEcho echo(console.stream());
+  LogScanner scanner(TakeHandler(&state, &echo), long_line, width);
   BytesSource source{std::string(log), block_size};
   outcome.failure = Described(scanner.Scan(source));
   outcome.console = console.Bytes();
