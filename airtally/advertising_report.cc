@@ -100,7 +100,8 @@ Failure PrintTallyListing(const ClipTally& tally, edge::OutputStream& output) {
 Failure WriteAdvertisingReport(std::string_view desktop_folder, const ClipTally& tally) {
   const std::string path = std::string(desktop_folder) + std::string(kReportFileName);
   edge::File file;
-  if (Failure failure = InOutFailure(edge::CreateForWriting(path, &file), kPlaceCreateReport)) {
+  if (Failure failure =
+          InOutFailure(edge::CreateForWriting(path, &file), kPlaceCreateReport, path)) {
     return failure;
   }
   edge::OutputStream report(&file, /*line_buffered=*/false);
@@ -113,16 +114,18 @@ Failure WriteAdvertisingReport(std::string_view desktop_folder, const ClipTally&
     if (error == edge::kOk) error = report.WriteLine(line);
   }
   if (error == edge::kOk) error = report.Flush();
-  if (Failure failure = InOutFailure(error, kPlaceWriteReport)) return failure;
-  return InOutFailure(edge::CloseFile(file), kPlaceCloseReport);
+  if (Failure failure = InOutFailure(error, kPlaceWriteReport, path)) return failure;
+  return InOutFailure(edge::CloseFile(file), kPlaceCloseReport, path);
 }
 
-Failure RunAdvertisingReport(const ClipTally& tally, Console& console) {
-  if (Failure failure = PrintTallyListing(tally, console.output)) return failure;
-  if (Failure failure = AwaitEnter(console.output, console.input)) return failure;
+Failure RunAdvertisingReport(const RunState& state, Console& console) {
+  if (Failure failure = PrintTallyListing(state.clip_tally, console.output)) return failure;
+  if (Failure failure = AwaitEnter(console.output, console.input, state.listed_logs)) {
+    return failure;
+  }
   std::string desktop_folder;
   if (Failure failure = LookUpDesktop(&desktop_folder)) return failure;
-  return WriteAdvertisingReport(desktop_folder, tally);
+  return WriteAdvertisingReport(desktop_folder, state.clip_tally);
 }
 
 }  // namespace airtally

@@ -7,6 +7,7 @@
 #include "airtally/clip_tally.h"
 #include "airtally/console.h"
 #include "airtally/failure.h"
+#include "airtally/run_state.h"
 #include "edge/output_stream.h"
 
 namespace airtally {
@@ -46,9 +47,10 @@ Failure PrintTallyListing(const ClipTally& tally, edge::OutputStream& output);
 // before the failure stays as far as it was written.
 Failure WriteAdvertisingReport(std::string_view desktop_folder, const ClipTally& tally);
 
-// Lists `tally` on the console, waits for ENTER, then looks up the Desktop
-// folder and writes the report there. Stops at the first failure of any
-// step; the Desktop lookup fails when the host's record is no text.
-Failure RunAdvertisingReport(const ClipTally& tally, Console& console);
+// Lists the run's tally on the console, waits for ENTER (AwaitEnter), then
+// looks up the Desktop folder and writes the report there. Stops at the
+// first failure of any step; the Desktop lookup fails when the host's record
+// is no text.
+Failure RunAdvertisingReport(const RunState& state, Console& console);
 
 }  // namespace airtally

@@ -40,33 +40,35 @@ std::string SummaryFileText(std::string_view name, const SearchTotals& totals) {
 }
 
 Failure PrintAirtimeSummary(std::string_view folded_search, const SearchTotals& totals,
-                            edge::OutputStream& output, edge::LineReader& input) {
+                            const ListedLogs& logs, edge::OutputStream& output,
+                            edge::LineReader& input) {
   edge::OsError error = output.WriteLine({});
   if (error == edge::kOk) {
     error = output.WriteLineInAttribute(kSummaryAttribute, {{SummaryLine(folded_search, totals)}});
   }
   if (Failure failure = InOutFailure(error, kPlaceSummaryLine)) return failure;
-  return AwaitEnter(output, input);
+  return AwaitEnter(output, input, logs);
 }
 
 Failure WriteClipSummary(std::string_view desktop, std::string_view name,
                          const SearchTotals& totals) {
   edge::File file;
-  if (Failure failure = InOutFailure(edge::CreateForWriting(SummaryPath(desktop, name), &file),
-                                     kPlaceCreateSummary)) {
+  const std::string path = SummaryPath(desktop, name);
+  if (Failure failure =
+          InOutFailure(edge::CreateForWriting(path, &file), kPlaceCreateSummary, path)) {
     return failure;
   }
   if (Failure failure = InOutFailure(edge::WriteToFile(file, SummaryFileText(name, totals)),
-                                     kPlaceWriteSummary)) {
+                                     kPlaceWriteSummary, path)) {
     return failure;
   }
-  return InOutFailure(edge::CloseFile(file), kPlaceCloseSummary);
+  return InOutFailure(edge::CloseFile(file), kPlaceCloseSummary, path);
 }
 
 Failure RunAirtimeSummary(const RunState& state, Console& console) {
   const SearchTotals& totals = state.search_totals;
-  if (Failure failure =
-          PrintAirtimeSummary(state.search_text.folded(), totals, console.output, console.input)) {
+  if (Failure failure = PrintAirtimeSummary(state.search_text.folded(), totals, state.listed_logs,
+                                            console.output, console.input)) {
     return failure;
   }
   // The name keeps the log's own letters: it is echoed in code page 1251,

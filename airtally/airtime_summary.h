@@ -36,7 +36,8 @@ std::string SummaryFileText(std::string_view name, const SearchTotals& totals);
 // waits for ENTER on `input`. Fails on a failed write (kPlaceSummaryLine) or
 // on the failures of the wait for ENTER.
 Failure PrintAirtimeSummary(std::string_view folded_search, const SearchTotals& totals,
-                            edge::OutputStream& output, edge::LineReader& input);
+                            const ListedLogs& logs, edge::OutputStream& output,
+                            edge::LineReader& input);
 
 // Creates the summary file in `desktop`, replacing one that exists, and
 // writes it. Fails when the file cannot be created (kPlaceCreateSummary; a

@@ -102,7 +102,7 @@ TEST_F(AirtimeSummaryTest, PrintsTheLineThenWaitsForOneLine) {
 
   // "МАГ" folds to "маг" in the line.
   EXPECT_FALSE(
-      PrintAirtimeSummary(FoldToOem("\xCC\xC0\xC3"), Totals(12, 125), output.stream(), input));
+      PrintAirtimeSummary(FoldToOem("\xCC\xC0\xC3"), Totals(12, 125), {}, output.stream(), input));
   std::string_view rest;
   ASSERT_EQ(edge::kOk, input.ReadLine(&rest));
   EXPECT_EQ("left", rest);
@@ -118,7 +118,7 @@ TEST_F(AirtimeSummaryTest, AFailedConsoleWriteIsReported) {
   ASSERT_EQ(edge::kOk, edge::OpenForReading(Path(dir_.Write("in.txt", "")), &in_file));
   edge::LineReader input(&in_file);
   edge::OutputStream output(&full, false);
-  const Failure failure = PrintAirtimeSummary("x", Totals(1, 1), output, input);
+  const Failure failure = PrintAirtimeSummary("x", Totals(1, 1), {}, output, input);
   EXPECT_EQ(FailureKind::kInOut, failure.kind);
   EXPECT_EQ(edge::kErrorDiskFull, failure.code);
   EXPECT_EQ(kPlaceSummaryLine, failure.address);

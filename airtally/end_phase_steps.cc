@@ -8,8 +8,11 @@
 
 namespace airtally {
 
-Failure AwaitEnter(edge::OutputStream& output, edge::LineReader& input) {
+Failure AwaitEnter(edge::OutputStream& output, edge::LineReader& input, const ListedLogs& logs) {
   edge::OsError error = output.WriteLine({});
+  if (error == edge::kOk && logs.none_read() && output.is_console()) {
+    error = output.WriteLineInAttribute(kSkippedAttribute, {{kNothingReadWarning}});
+  }
   if (error == edge::kOk) error = output.WriteLine(kEnterPrompt);
   // The prompt must be on the screen before the wait.
   if (error == edge::kOk) error = output.Flush();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "airtally/failure.h"
+#include "airtally/run_state.h"
 #include "edge/line_reader.h"
 #include "edge/output_stream.h"
 
@@ -11,8 +12,10 @@ namespace airtally {
 
 // Writes an empty line and the ENTER prompt, flushes them, then reads one
 // line from `input` and discards it; the end of the input counts as ENTER.
-// Fails on a failed write (kPlaceEnterPrompt) or read (kPlaceEnterRead).
-Failure AwaitEnter(edge::OutputStream& output, edge::LineReader& input);
+// When the scan read no log (`logs`), a console gets kNothingReadWarning
+// before the prompt: ENTER would put an empty file in place of the last
+// one. Fails on a failed write (kPlaceEnterPrompt) or read (kPlaceEnterRead).
+Failure AwaitEnter(edge::OutputStream& output, edge::LineReader& input, const ListedLogs& logs);
 
 // Sets `*folder` to the Desktop folder, empty when the host records none.
 // Fails with the registry failure (kPlaceDesktop) when the record is no text.

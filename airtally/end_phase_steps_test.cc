@@ -17,7 +17,7 @@ class AwaitEnterTest : public ::testing::Test {
     edge::File in_file = edge::test_support::OpenBytes(dir_, typed);
     edge::LineReader input(&in_file);
     edge::test_support::CapturedOutput output(dir_);
-    *failure = AwaitEnter(output.stream(), input);
+    *failure = AwaitEnter(output.stream(), input, {});
     std::string_view line;
     EXPECT_EQ(edge::kOk, input.ReadLine(&line));
     *rest = line;
@@ -51,14 +51,14 @@ TEST(AwaitEnterFailureTest, ReportsTheFailedWriteAndTheFailedRead) {
 
   edge::LineReader input(&unreadable);
   edge::OutputStream to_full(&full, false);
-  const Failure write_failure = AwaitEnter(to_full, input);
+  const Failure write_failure = AwaitEnter(to_full, input, {});
   EXPECT_EQ(FailureKind::kInOut, write_failure.kind);
   EXPECT_EQ(edge::kErrorDiskFull, write_failure.code);
   EXPECT_EQ(kPlaceEnterPrompt, write_failure.address);
 
   // A handle opened for writing only cannot be read.
   edge::OutputStream output(&out_file, false);
-  const Failure read_failure = AwaitEnter(output, input);
+  const Failure read_failure = AwaitEnter(output, input, {});
   EXPECT_EQ(FailureKind::kInOut, read_failure.kind);
   EXPECT_EQ(kPlaceEnterRead, read_failure.address);
 }

@@ -6,17 +6,17 @@
 
 namespace airtally {
 
-Failure InOutFailure(edge::OsError code, Place place) {
+Failure InOutFailure(edge::OsError code, Place place, std::string_view subject) {
   if (code == edge::kOk) return {};
-  return {FailureKind::kInOut, code, {}, place};
+  return {FailureKind::kInOut, code, {}, place, std::string(subject)};
 }
 
 Failure ConvertFailure(std::string_view field, Place place) {
-  return {FailureKind::kConvert, edge::kOk, std::string(field), place};
+  return {FailureKind::kConvert, edge::kOk, std::string(field), place, {}};
 }
 
 Failure RegistryFailure(std::string_view value_name, Place place) {
-  return {FailureKind::kRegistry, edge::kOk, std::string(value_name), place};
+  return {FailureKind::kRegistry, edge::kOk, std::string(value_name), place, {}};
 }
 
 OutOfMemoryReport::OutOfMemoryReport(std::string_view module) {

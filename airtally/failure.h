@@ -17,6 +17,7 @@ enum Place : uint32_t {
   kPlaceStart = 0x00408A00,
   kPlacePrompt = 0x00408A10,
   kPlaceAnswer = 0x00408A24,
+  kPlaceSearchNote = 0x00408A30,
   kPlaceOpenList = 0x00408A3C,
   kPlaceReadList = 0x00408A58,
   kPlaceCloseList = 0x00408A70,
@@ -50,12 +51,16 @@ struct Failure {
   edge::OsError code = edge::kOk;  // kInOut: the system error code
   std::string text;                // kConvert: the field; kRegistry: the value name
   uint32_t address = 0;
+  // The file the failed operation was about, where the failing step knew it
+  // (the report and the summary file), for the note a console shows.
+  std::string subject;
 
   explicit operator bool() const { return kind != FailureKind::kNone; }
 };
 
-// A failed file or console operation; no failure when `code` is kOk.
-Failure InOutFailure(edge::OsError code, Place place);
+// A failed file or console operation on `subject`, when the caller names
+// one; no failure when `code` is kOk.
+Failure InOutFailure(edge::OsError code, Place place, std::string_view subject = {});
 // A duration field that is no integer.
 Failure ConvertFailure(std::string_view field, Place place);
 // A registry value of the wrong type.

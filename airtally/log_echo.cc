@@ -25,8 +25,9 @@ std::string SkipReason(edge::OsError error) {
 }
 
 Failure LogEcho::Echo(std::string_view path, edge::OsError opened) {
-  ++listed_;
-  if (opened != edge::kOk) ++skipped_;
+  ++logs_.listed;
+  if (opened != edge::kOk) ++logs_.skipped;
+  logs_.last_path = path;
   edge::OsError written = edge::kOk;
   // Files and pipes get the bare line whatever the open gave: only a person
   // at a console is told more.
@@ -45,9 +46,9 @@ Failure LogEcho::Echo(std::string_view path, edge::OsError opened) {
 }
 
 Failure LogEcho::EchoSkippedCount() {
-  if (skipped_ == 0 || !console_.is_console()) return {};
-  const std::string skipped = std::to_string(skipped_);
-  const std::string listed = std::to_string(listed_);
+  if (logs_.skipped == 0 || !console_.is_console()) return {};
+  const std::string skipped = std::to_string(logs_.skipped);
+  const std::string listed = std::to_string(logs_.listed);
   return InOutFailure(console_.WriteLineInAttribute(
                           kSkippedAttribute, {{kSkippedCount}, {skipped}, {kSkippedOf}, {listed}}),
                       kPlaceSkippedCount);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "airtally/failure.h"
+#include "airtally/run_state.h"
 #include "edge/output_stream.h"
 #include "edge/platform.h"
 
@@ -16,13 +17,14 @@ namespace airtally {
 // found, in use by another program, no access, or the system error code.
 std::string SkipReason(edge::OsError error);
 
-// Echoes the listed logs of one scan on `console` and counts them.
+// Echoes the listed logs of one scan on `console` and counts them in
+// `logs`.
 class LogEcho {
  public:
-  explicit LogEcho(edge::OutputStream& console) : console_(console) {}
+  LogEcho(edge::OutputStream& console, ListedLogs& logs) : console_(console), logs_(logs) {}
 
   // Writes "* " and `path` (Windows-1251) for a listed log whose open gave
-  // `opened`. A console shows a log that could not be opened in
+  // `opened`, and counts it. A console shows a log that could not be opened in
   // kSkippedAttribute, with the reason after the path; a file or a pipe
   // gets the bare "* " line either way. Fails on a failed write
   // (kPlaceLogEcho).
@@ -35,8 +37,7 @@ class LogEcho {
 
  private:
   edge::OutputStream& console_;
-  int64_t listed_ = 0;
-  int64_t skipped_ = 0;
+  ListedLogs& logs_;
 };
 
 }  // namespace airtally

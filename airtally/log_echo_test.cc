@@ -37,12 +37,31 @@ TEST(SkipReasonTest, NamesTheCommonCausesAndNumbersTheRest) {
 TEST(LogEchoTest, AFileGetsTheBareLines) {
   edge::test_support::TempDir dir;
   edge::test_support::CapturedOutput output(dir);
-  LogEcho echo(output.stream());
+  ListedLogs logs;
+  LogEcho echo(output.stream(), logs);
   EXPECT_FALSE(echo.Echo("a.log", edge::kOk));
   EXPECT_FALSE(echo.Echo("\xCB\xEE\xE3.log", edge::kErrorFileNotFound));
   EXPECT_FALSE(echo.Echo("c.log", edge::kErrorSharingViolation));
   EXPECT_FALSE(echo.EchoSkippedCount());
   EXPECT_EQ("* a.log\r\n* \xCB\xEE\xE3.log\r\n* c.log\r\n", output.Bytes());
+}
+
+// Whether any log was read, for the warning before ENTER, and the log a
+// failed read was about.
+TEST(LogEchoTest, CountsTheListedAndTheSkippedLogs) {
+  edge::test_support::TempDir dir;
+  edge::test_support::CapturedOutput output(dir);
+  ListedLogs logs;
+  LogEcho echo(output.stream(), logs);
+  EXPECT_TRUE(logs.none_read());  // an empty list
+  EXPECT_FALSE(echo.Echo("a.log", edge::kErrorFileNotFound));
+  EXPECT_TRUE(logs.none_read());
+  EXPECT_FALSE(echo.Echo("b.log", edge::kOk));
+  EXPECT_FALSE(echo.Echo("c.log", edge::kErrorAccessDenied));
+  EXPECT_FALSE(logs.none_read());
+  EXPECT_EQ(3, logs.listed);
+  EXPECT_EQ(2, logs.skipped);
+  EXPECT_EQ("c.log", logs.last_path);
 }
 
 }  // namespace

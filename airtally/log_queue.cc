@@ -101,7 +101,7 @@ class LogQueue::SlotEcho final : public TakeEcho {
 LogQueue::LogQueue(RunState& state, edge::OutputStream& console, unsigned threads, bool read_ahead)
     : state_(state),
       console_echo_(console),
-      log_echo_(console),
+      log_echo_(console, state.listed_logs),
       threads_(threads),
       read_ahead_(read_ahead),
       own_tools_(std::make_unique<Tools>(TakeHandler(&state, &console_echo_))) {

@@ -9,10 +9,12 @@
 #include "airtally/airtime_summary.h"
 #include "airtally/console.h"
 #include "airtally/failure.h"
+#include "airtally/operator_notes.h"
 #include "airtally/run_state.h"
 #include "airtally/scan_log_list.h"
 #include "airtally/texts.h"
 #include "edge/command_line.h"
+#include "edge/failure_note.h"
 #include "edge/list_line.h"
 #include "edge/out_of_memory.h"
 #include "edge/output_stream.h"
@@ -63,10 +65,10 @@ Failure Run(const edge::ProcessStart& start, Console& console, RunState& state) 
   if (edge::AsksForHelp(arguments)) return ShowHelp(console);
   if (Failure failure = InOutFailure(start.error, kPlaceStart)) return failure;
   if (Failure failure = AskCountingMode(console, state)) return failure;
-  const std::string list_name = arguments.size() > 1 ? arguments[1] : std::string();
-  if (Failure failure = ScanListed(list_name, console, state)) return failure;
+  if (Failure failure = NoteSearchText(arguments, console.output)) return failure;
+  if (Failure failure = ScanListed(edge::ListName(arguments), console, state)) return failure;
   const Failure failure = state.search_mode() ? RunAirtimeSummary(state, console)
-                                              : RunAdvertisingReport(state.clip_tally, console);
+                                              : RunAdvertisingReport(state, console);
   if (failure) return failure;
   return InOutFailure(console.output.Flush(), kPlaceFlush);
 }
@@ -109,6 +111,11 @@ int main(int argc, char** argv) {
       // What was written before the failure still reaches the console.
       console->output.Flush();
       edge::WriteReport(edge::StandardStream::kError, FailureReport(failure, module));
+      if (const auto note =
+              NoteOnFailure(failure, edge::ListName(start.arguments), state.listed_logs)) {
+        edge::File errors = edge::OpenStandardStream(edge::StandardStream::kError);
+        edge::WriteFailureNote(errors, *note);
+      }
       edge::ExitProcess(1);
     }
     edge::ExitProcess(0);

@@ -26,12 +26,24 @@ struct SearchTotals {
   std::string last_duration = "00:00:00";  // of the last match that had one
 };
 
+// The listed logs as the scan's echo meets them, for what the flow tells the
+// operator after the scan: whether any log was read, and which log a failed
+// read was about.
+struct ListedLogs {
+  int64_t listed = 0;
+  int64_t skipped = 0;    // could not be opened
+  std::string last_path;  // of the log echoed last
+
+  bool none_read() const { return listed == skipped; }
+};
+
 struct RunState {
   CountingMode counting_mode = CountingMode::All;
   bool in_announcer_block = false;
   FoldedSearch search_text;  // folded once for the run; empty in advertising mode
   ClipTally clip_tally;
   SearchTotals search_totals;
+  ListedLogs listed_logs;
 
   bool search_mode() const { return !search_text.folded().empty(); }
   void SetSearchText(std::string_view text) { search_text = FoldedSearch(text); }

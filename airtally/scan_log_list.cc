@@ -34,7 +34,7 @@ void ReadListLine(edge::LineReader& list, LogQueue& queue) {
 Failure ScanInTurn(edge::LineReader& list, RunState& state, edge::OutputStream& console) {
   ConsoleEcho echoes(console);
   LogScanner scanner(TakeHandler(&state, &echoes));
-  LogEcho echo(console);
+  LogEcho echo(console, state.listed_logs);
   edge::BlockBuffer buffer;
   for (;;) {
     bool at_end = false;

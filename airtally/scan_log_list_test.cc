@@ -177,10 +177,11 @@ TEST_P(ScanLogListTest, RandomListsAgreeWithThePlainReading) {
 TEST_P(ScanLogListTest, AFailingLogEndsTheRunAfterTheLogsBeforeIt) {
   const std::string good = "1 Script take: 1 movie 00:00:10 Shop.avi\n";
   const std::string bad = "1 Script take: 1 movie 00:0x:1z Shop.avi\n";
-  std::string list, expected;
+  std::string list, expected, failing;
   for (int k = 0; k < 12; ++k) {
     const std::string path = Log(std::to_string(k) + ".log", k == 4 ? good + bad + good : good);
     list += path + "\n";
+    if (k == 4) failing = path;
     if (k > 4) continue;
     expected += "* " + path + "\r\n1 Script take: 1 movie 00:00:10 Shop.avi\r\n0 0 10(10 cek )\r\n";
   }
@@ -191,6 +192,10 @@ TEST_P(ScanLogListTest, AFailingLogEndsTheRunAfterTheLogsBeforeIt) {
   EXPECT_EQ(expected, Scan(list, state, &failure));
   EXPECT_EQ(FailureKind::kConvert, failure.kind);
   EXPECT_EQ("1z", failure.text);
+  // The note after the report names the failing log: the last one echoed,
+  // whatever the logs scanned ahead of the merge.
+  EXPECT_EQ(failing, state.listed_logs.last_path);
+  EXPECT_EQ(5, state.listed_logs.listed);
 }
 
 TEST_P(ScanLogListTest, TheLastMatchOfAnEarlyLogStays) {

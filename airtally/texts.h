@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "edge/failure_note.h"
+
 namespace airtally {
 
 // The usage that /?, -?, -h or --help as the first argument shows, instead of
 // a run (cp866, CR LF line ends):
-// airtally: подсчёт рекламных роликов в эфирных журналах
+// airtally: подсчёт рекламных роликов в эфирных логах
 //   airtally СПИСОК [ПОИСК]
-// СПИСОК - текстовый файл, в каждой строке путь к журналу (*.log); без него
+// СПИСОК - текстовый файл, в каждой строке путь к логу (*.log); без него
 // список читается со стандартного ввода после ответа на вопрос.
 // Без ПОИСК: сколько раз вышел каждый рекламный ролик; после ENTER отчёт
 // Отчёт_РЕКЛАМА.xls пишется на Рабочий стол.
@@ -22,11 +24,11 @@ namespace airtally {
 inline constexpr std::string_view kHelp =
     "airtally: \xAF\xAE\xA4\xE1\xE7\xF1\xE2 \xE0\xA5\xAA\xAB\xA0\xAC\xAD\xEB\xE5 "
     "\xE0\xAE\xAB\xA8\xAA\xAE\xA2 \xA2 \xED\xE4\xA8\xE0\xAD\xEB\xE5 "
-    "\xA6\xE3\xE0\xAD\xA0\xAB\xA0\xE5\r\n"
+    "\xAB\xAE\xA3\xA0\xE5\r\n"
     "  airtally \x91\x8F\x88\x91\x8E\x8A [\x8F\x8E\x88\x91\x8A]\r\n"
     "\x91\x8F\x88\x91\x8E\x8A - \xE2\xA5\xAA\xE1\xE2\xAE\xA2\xEB\xA9 \xE4\xA0\xA9\xAB, \xA2 "
     "\xAA\xA0\xA6\xA4\xAE\xA9 \xE1\xE2\xE0\xAE\xAA\xA5 \xAF\xE3\xE2\xEC \xAA "
-    "\xA6\xE3\xE0\xAD\xA0\xAB\xE3 (*.log); \xA1\xA5\xA7 \xAD\xA5\xA3\xAE\r\n"
+    "\xAB\xAE\xA3\xE3 (*.log); \xA1\xA5\xA7 \xAD\xA5\xA3\xAE\r\n"
     "\xE1\xAF\xA8\xE1\xAE\xAA \xE7\xA8\xE2\xA0\xA5\xE2\xE1\xEF \xE1\xAE "
     "\xE1\xE2\xA0\xAD\xA4\xA0\xE0\xE2\xAD\xAE\xA3\xAE \xA2\xA2\xAE\xA4\xA0 \xAF\xAE\xE1\xAB\xA5 "
     "\xAE\xE2\xA2\xA5\xE2\xA0 \xAD\xA0 \xA2\xAE\xAF\xE0\xAE\xE1.\r\n"
@@ -82,6 +84,66 @@ inline constexpr std::string_view kSkippedCount =
 inline constexpr std::string_view kSkippedOf = " \xA8\xA7 ";
 // The console text attribute of both: bright yellow on black.
 inline constexpr uint16_t kSkippedAttribute = 14;
+
+// On a console, before the ENTER prompt, when the scan read no log at all:
+// "  Ни один лог не прочитан: ENTER заменит отчёт пустым, закрытие окна
+// сохранит его" (cp866), in kSkippedAttribute.
+inline constexpr std::string_view kNothingReadWarning =
+    "  \x8D\xA8 \xAE\xA4\xA8\xAD \xAB\xAE\xA3 \xAD\xA5 \xAF\xE0\xAE\xE7\xA8\xE2\xA0\xAD: ENTER "
+    "\xA7\xA0\xAC\xA5\xAD\xA8\xE2 \xAE\xE2\xE7\xF1\xE2 \xAF\xE3\xE1\xE2\xEB\xAC, "
+    "\xA7\xA0\xAA\xE0\xEB\xE2\xA8\xA5 \xAE\xAA\xAD\xA0 \xE1\xAE\xE5\xE0\xA0\xAD\xA8\xE2 "
+    "\xA5\xA3\xAE";
+
+// On a console, before the scan, when words follow the search text on the
+// command line: kSearchedOnly, the search text (cp1251), kSearchedRest, in
+// kSkippedAttribute. "  Ищется только "" (cp866)
+inline constexpr std::string_view kSearchedOnly =
+    "  \x88\xE9\xA5\xE2\xE1\xEF \xE2\xAE\xAB\xEC\xAA\xAE \"";
+// "", остальное не учтено: текст с пробелами берите в кавычки" (cp866)
+inline constexpr std::string_view kSearchedRest =
+    "\", \xAE\xE1\xE2\xA0\xAB\xEC\xAD\xAE\xA5 \xAD\xA5 \xE3\xE7\xE2\xA5\xAD\xAE: "
+    "\xE2\xA5\xAA\xE1\xE2 \xE1 "
+    "\xAF\xE0\xAE\xA1\xA5\xAB\xA0\xAC\xA8 \xA1\xA5\xE0\xA8\xE2\xA5 \xA2 "
+    "\xAA\xA0\xA2\xEB\xE7\xAA\xA8";
+
+// On a console, after an error report: a label naming what the failed
+// operation was about, its path, and what the error means (cp866).
+// "  Список" (cp866)
+inline constexpr std::string_view kNoteList = "  \x91\xAF\xA8\xE1\xAE\xAA";
+// "  Лог" (cp866)
+inline constexpr std::string_view kNoteLog = "  \x8B\xAE\xA3";
+// "  Папка Рабочего стола" (cp866)
+inline constexpr std::string_view kNoteDesktop =
+    "  \x8F\xA0\xAF\xAA\xA0 \x90\xA0\xA1\xAE\xE7\xA5\xA3\xAE \xE1\xE2\xAE\xAB\xA0";
+// "  Отчёт" (cp866)
+inline constexpr std::string_view kNoteReport = "  \x8E\xE2\xE7\xF1\xE2";
+// "  Файл итогов" (cp866)
+inline constexpr std::string_view kNoteSummary = "  \x94\xA0\xA9\xAB \xA8\xE2\xAE\xA3\xAE\xA2";
+// The Desktop record is no text: "в реестре записан не путь" (cp866)
+inline constexpr std::string_view kNoteNoPath =
+    "\xA2 \xE0\xA5\xA5\xE1\xE2\xE0\xA5 \xA7\xA0\xAF\xA8\xE1\xA0\xAD \xAD\xA5 \xAF\xE3\xE2\xEC";
+// A duration field that is no integer: "длительность в строке выхода - не
+// число" (cp866)
+inline constexpr std::string_view kNoteBadDuration =
+    "\xA4\xAB\xA8\xE2\xA5\xAB\xEC\xAD\xAE\xE1\xE2\xEC \xA2 \xE1\xE2\xE0\xAE\xAA\xA5 "
+    "\xA2\xEB\xE5\xAE\xA4\xA0 - "
+    "\xAD\xA5 \xE7\xA8\xE1\xAB\xAE";
+// What the common errors mean: "файл не найден", "нет такой папки", "нет
+// доступа", "устройство не готово", "занят другой программой", "диск
+// переполнен", "недопустимое имя", "слишком длинный путь", and "ошибка "
+// before the number of any other (cp866), a skipped log's reasons where
+// they are the same.
+inline constexpr edge::ErrorWords kErrorWords = {
+    "\xE4\xA0\xA9\xAB \xAD\xA5 \xAD\xA0\xA9\xA4\xA5\xAD",
+    "\xAD\xA5\xE2 \xE2\xA0\xAA\xAE\xA9 \xAF\xA0\xAF\xAA\xA8",
+    kSkipNoAccess,
+    "\xE3\xE1\xE2\xE0\xAE\xA9\xE1\xE2\xA2\xAE \xAD\xA5 \xA3\xAE\xE2\xAE\xA2\xAE",
+    kSkipInUse,
+    "\xA4\xA8\xE1\xAA \xAF\xA5\xE0\xA5\xAF\xAE\xAB\xAD\xA5\xAD",
+    kSkipInvalidName,
+    kSkipPathTooLong,
+    kSkipError,
+};
 
 // A take line holds both.
 inline constexpr std::string_view kTakeMark = "Script take:";

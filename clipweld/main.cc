@@ -6,12 +6,14 @@
 
 #include "clipweld/escape_script_path.h"
 #include "clipweld/failure.h"
+#include "clipweld/failure_note.h"
 #include "clipweld/listed_path.h"
 #include "clipweld/run_state.h"
 #include "clipweld/run_virtual_dub.h"
 #include "clipweld/script_lines.h"
 #include "clipweld/texts.h"
 #include "edge/command_line.h"
+#include "edge/failure_note.h"
 #include "edge/line_reader.h"
 #include "edge/list_line.h"
 #include "edge/out_of_memory.h"
@@ -57,8 +59,8 @@ Failure Run(const edge::ProcessStart& start, edge::File& script_file, edge::Outp
     return failure;
   }
   edge::File list_file;
-  const std::string list_name = arguments.size() > 1 ? arguments[1] : std::string();
-  if (Failure failure = InOutFailure(edge::OpenForReading(list_name, &list_file), kPlaceOpenList)) {
+  if (Failure failure = InOutFailure(edge::OpenForReading(edge::ListName(arguments), &list_file),
+                                     kPlaceOpenList)) {
     return failure;
   }
   edge::LineReader list(&list_file);
@@ -102,6 +104,10 @@ int main(int argc, char** argv) {
     edge::OutputStream script(&script_file, /*line_buffered=*/true);
     if (const Failure failure = Run(start, script_file, script, console, state)) {
       edge::WriteToFile(console_file, FailureReport(failure));
+      if (const auto note =
+              NoteOnFailure(failure, MakeScriptPath(arguments[0]), edge::ListName(arguments))) {
+        edge::WriteFailureNote(console_file, *note);
+      }
       edge::ExitProcess(static_cast<int>(failure.code));
     }
     edge::ExitProcess(0);

@@ -1,9 +1,12 @@
 // Every fixed text of clipweld, as the bytes it writes. All of it is ASCII
-// but the usage, which is code page 866 as a console shows it.
+// but the usage and the note after a failure, which are code page 866 as a
+// console shows them.
 #pragma once
 
 #include <array>
 #include <string_view>
+
+#include "edge/failure_note.h"
 
 namespace clipweld {
 
@@ -40,6 +43,30 @@ inline constexpr std::string_view kHelp =
     "virtualdub.exe /s mergevid.vcf \xA8\xA7 \xE2\xA5\xAA\xE3\xE9\xA5\xA9 \xAF\xA0\xAF\xAA\xA8.\r\n"
     "\x90\xE3\xAA\xAE\xA2\xAE\xA4\xE1\xE2\xA2\xAE: operators-guide-ru.txt \xA2 "
     "\xA0\xE0\xE5\xA8\xA2\xA5 \xE1 \xAF\xE0\xAE\xA3\xE0\xA0\xAC\xAC\xAE\xA9.\r\n";
+
+// On a console, after the run-time error line: a label naming what the
+// failed operation was about, its path, and what the error means (cp866).
+// "  Список" (cp866)
+inline constexpr std::string_view kNoteList = "  \x91\xAF\xA8\xE1\xAE\xAA";
+// "  Сценарий" (cp866)
+inline constexpr std::string_view kNoteScript = "  \x91\xE6\xA5\xAD\xA0\xE0\xA8\xA9";
+// "  Программа" (cp866)
+inline constexpr std::string_view kNoteProgram = "  \x8F\xE0\xAE\xA3\xE0\xA0\xAC\xAC\xA0";
+// What the common errors mean: "файл не найден", "нет такой папки", "нет
+// доступа", "устройство не готово", "занят другой программой", "диск
+// переполнен", "недопустимое имя", "слишком длинный путь", and "ошибка "
+// before the number of any other (cp866).
+inline constexpr edge::ErrorWords kErrorWords = {
+    "\xE4\xA0\xA9\xAB \xAD\xA5 \xAD\xA0\xA9\xA4\xA5\xAD",
+    "\xAD\xA5\xE2 \xE2\xA0\xAA\xAE\xA9 \xAF\xA0\xAF\xAA\xA8",
+    "\xAD\xA5\xE2 \xA4\xAE\xE1\xE2\xE3\xAF\xA0",
+    "\xE3\xE1\xE2\xE0\xAE\xA9\xE1\xE2\xA2\xAE \xAD\xA5 \xA3\xAE\xE2\xAE\xA2\xAE",
+    "\xA7\xA0\xAD\xEF\xE2 \xA4\xE0\xE3\xA3\xAE\xA9 \xAF\xE0\xAE\xA3\xE0\xA0\xAC\xAC\xAE\xA9",
+    "\xA4\xA8\xE1\xAA \xAF\xA5\xE0\xA5\xAF\xAE\xAB\xAD\xA5\xAD",
+    "\xAD\xA5\xA4\xAE\xAF\xE3\xE1\xE2\xA8\xAC\xAE\xA5 \xA8\xAC\xEF",
+    "\xE1\xAB\xA8\xE8\xAA\xAE\xAC \xA4\xAB\xA8\xAD\xAD\xEB\xA9 \xAF\xE3\xE2\xEC",
+    "\xAE\xE8\xA8\xA1\xAA\xA0 ",
+};
 
 // The script's name, in the executable's folder and on VirtualDub's command line.
 inline constexpr std::string_view kScriptName = "mergevid.vcf";

@@ -53,4 +53,8 @@ bool AsksForHelp(const std::vector<std::string>& arguments) {
   return first == "/?" || first == "-?" || first == "-h" || first == "--help";
 }
 
+std::string ListName(const std::vector<std::string>& arguments) {
+  return arguments.size() > 1 ? arguments[1] : std::string();
+}
+
 }  // namespace edge

@@ -1,5 +1,5 @@
 // Splitting a Windows command line into arguments, and the request for help
-// among them.
+// and the list file among them.
 #pragma once
 
 #include <string>
@@ -22,5 +22,9 @@ std::vector<std::string> SplitCommandLine(std::string_view command_line);
 // first argument after the program is /?, -?, -h or --help, as a Windows
 // console program answers /?, a POSIX one -h or --help.
 bool AsksForHelp(const std::vector<std::string>& arguments);
+
+// The list file both programs take as their first argument (`arguments`,
+// the program first); empty, which names standard input, when there is none.
+std::string ListName(const std::vector<std::string>& arguments);
 
 }  // namespace edge

@@ -137,7 +137,7 @@ TEST_F(LineReaderTest, Utf16TextIsDecodedBeforeTheRules) {
 }
 
 // `cmd /u /c dir /b > list.txt`: UTF-16 LE without a mark, known by its
-// first character's NUL or by its first line end's.
+// first character's NUL or by a line end's.
 TEST_F(LineReaderTest, Utf16WithoutAMarkIsDecoded) {
   const auto utf16 = [](std::u16string_view text) {
     std::string bytes;
@@ -155,6 +155,8 @@ TEST_F(LineReaderTest, Utf16WithoutAMarkIsDecoded) {
       {u"Логи.log\r\nКадр.log\r\n", {"Логи.log", "Кадр.log"}},
       {u"\r\nЛ.log", {"", "Л.log"}},
       {u"\nЛ", {"", "Л"}},
+      // Њ is 0A 04: a LF byte that ends no line.
+      {u"Њ 1.log\r\nb\r\n", {"Њ 1.log", "b"}},
   };
   for (const auto& c : cases) ExpectUtf16Lines(c.lines, utf16(c.text));
   // Standard input that opens with an answer is told by its first unit
@@ -200,6 +202,24 @@ TEST_F(LineReaderTest, ReadAtEndGivesEmptyLineAndStaysAtEnd) {
   ASSERT_EQ(kOk, reader.ReadLine(&line));
   EXPECT_EQ("a", line);
   for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(kOk, reader.ReadLine(&line));
+    EXPECT_EQ("", line);
+    bool at_end = false;
+    ASSERT_EQ(kOk, reader.AtEnd(&at_end));
+    EXPECT_TRUE(at_end);
+  }
+}
+
+// A first line read without the end test before it (clipweld's first list
+// line, airtally's answer): CRs and then 0x1A end the input there too.
+TEST_F(LineReaderTest, CrsThenEndMarkReadFirstEndTheInput) {
+  for (std::string_view bytes : {"\r\x1A"
+                                 "0\r\nb\r\n",
+                                 "\r\r\x1A\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+    File file = Open(bytes);
+    LineReader reader(&file, 4);
+    std::string_view line;
     ASSERT_EQ(kOk, reader.ReadLine(&line));
     EXPECT_EQ("", line);
     bool at_end = false;

@@ -34,6 +34,19 @@ TEST(OutputStreamTest, LineBufferedWritesAtEachLineEnd) {
   ASSERT_EQ(kOk, CloseFile(file));
 }
 
+// A line formatted into the pending bytes (a search's seconds line) reaches
+// a console at once, not with the next line.
+TEST(OutputStreamTest, AppendedTextReachesALineBufferedFileAtOnce) {
+  test_support::TempDir dir;
+  File file;
+  ASSERT_EQ(kOk, CreateForWriting((dir.path() / "out.txt").string(), &file));
+  OutputStream stream(&file, /*line_buffered=*/true);
+  stream.pending()->append("0 0 20(20 cek )\r\n");
+  ASSERT_EQ(kOk, stream.WriteAppended());
+  EXPECT_EQ("0 0 20(20 cek )\r\n", dir.Read("out.txt"));
+  ASSERT_EQ(kOk, CloseFile(file));
+}
+
 TEST(OutputStreamTest, FullDiskIsReported) {
   File file;
   ASSERT_EQ(kOk, CreateForWriting("/dev/full", &file));

@@ -41,7 +41,7 @@ bool IsDeviceName(std::string_view path) {
   while (end < name.size() && name[end] != '.' && name[end] != ':') ++end;
   name = name.substr(0, end);
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  for (std::string_view device : {"CON", "PRN", "AUX", "NUL"}) {
+  for (std::string_view device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
     if (EqualsIgnoringCase(name, device)) return true;
   }
   return name.size() == 4 && name[3] >= '1' && name[3] <= '9' &&

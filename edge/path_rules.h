@@ -29,11 +29,13 @@ OsError RefusedForOpen(std::string_view path);
 bool RefusedForLookUp(std::string_view path, PathCode code);
 
 // True when the last element of `path` is a name Windows gives a device:
-// CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 (Windows also knows COM¹ to
-// LPT³, which Windows-1251 cannot spell), in any case, alone or before an
-// extension, with blanks or dots after it ("aux.log", "Com1 .avi"). Windows
-// would open the device itself (a serial port waits for ever); a POSIX host
-// would open an ordinary file. The file functions of both refuse them.
+// CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9 (Windows also knows COM¹ to
+// LPT³, which Windows-1251 cannot spell) and the console's own CONIN$ and
+// CONOUT$, in any case, alone or before an extension, with blanks or dots
+// after it ("aux.log", "Com1 .avi", "conin$.log"). Windows would open the
+// device itself (a serial port waits for ever, CONIN$ reads what is typed);
+// a POSIX host would open an ordinary file. The file functions of both
+// refuse them.
 bool IsDeviceName(std::string_view path);
 
 // What parts the elements of a path: the backslash alone in the paths the

@@ -28,6 +28,7 @@ inline constexpr OsError kErrorPathNotFound = 3;
 inline constexpr OsError kErrorTooManyOpenFiles = 4;
 inline constexpr OsError kErrorAccessDenied = 5;
 inline constexpr OsError kErrorInvalidHandle = 6;
+inline constexpr OsError kErrorNotReady = 21;  // a drive without its medium
 inline constexpr OsError kErrorReadFault = 30;
 inline constexpr OsError kErrorGenFailure = 31;  // a failure the system gave no code of its own
 inline constexpr OsError kErrorSharingViolation = 32;

@@ -29,6 +29,7 @@ TEST(UserDirsTest, DesktopRecord) {
   ExpectDesktop("XDG_DESKTOP_DIR=\"$HOME\"\n", "/home/u");
   ExpectDesktop("XDG_DESKTOP_DIR=\"$HOME/\"\n", "/home/u/");
   ExpectDesktop("  XDG_DESKTOP_DIR =\t\"/d\"\r\n", "/d");
+  ExpectDesktop("XDG_DESKTOP_DIR=\t\"/d\"\n", "/d");
   ExpectDesktop("XDG_DESKTOP_DIR=\"/a \\\"b\\\" \\\\c\"\n", "/a \"b\" \\c");
   ExpectDesktop("XDG_DESKTOP_DIR=\"/first\"\nXDG_DESKTOP_DIR=\"/second\"\n", "/second");
   // Unquoted, as the shell takes it: up to a blank, $HOME a whole word.
@@ -36,6 +37,12 @@ TEST(UserDirsTest, DesktopRecord) {
   ExpectDesktop("  XDG_DESKTOP_DIR=$HOME/Стол\t# note\r\n", "/home/u/Стол");
   ExpectDesktop("XDG_DESKTOP_DIR=$HOME", "/home/u");
   ExpectDesktop("XDG_DESKTOP_DIR=/a\\ b#c \n", "/a b#c");
+  // A file saved with CR LF line ends: the CR is no part of the value.
+  ExpectDesktop("XDG_DESKTOP_DIR=/srv/desk\r\nXDG_MUSIC_DIR=/m\r\n", "/srv/desk");
+  ExpectDesktop("XDG_DESKTOP_DIR=$HOME\r\n", "/home/u");
+  // Quoted, the shell's characters are the value's own.
+  ExpectDesktop("XDG_DESKTOP_DIR=\"/home/u/a&b (1)\"\n", "/home/u/a&b (1)");
+  ExpectDesktop("XDG_DESKTOP_DIR=\"$HOME/a;b|c$d\"\r\n", "/home/u/a;b|c$d");
   // No record, or none that can be used: the last usable one stays, and
   // without any the Desktop folder is the home folder's.
   ExpectDesktop("", "/home/u/Desktop");
@@ -51,6 +58,10 @@ TEST(UserDirsTest, DesktopRecord) {
   ExpectDesktop("XDG_DESKTOP_DIR=\"Desktop\"\n", "/home/u/Desktop");
   ExpectDesktop("XDG_DESKTOP_DIR=\"$HOMEDIR/Desktop\"\n", "/home/u/Desktop");
   ExpectDesktop("XDG_DESKTOP_DIR=\"/kept\"\nXDG_DESKTOP_DIR=\"relative\"\n", "/kept");
+  // A record whose value is a CR alone names no folder.
+  ExpectDesktop("XDG_DESKTOP_DIR=\r\n", "/home/u/Desktop");
+  ExpectDesktop("XDG_DESKTOP_DIR=\"/kept\"\r\nXDG_DESKTOP_DIR=\r", "/kept");
+  ExpectDesktop("XDG_DESKTOP_DIR=\"/kept\"\r\nXDG_DESKTOP_DIR=\r\r\n", "/kept");
 }
 
 TEST(UserDirsTest, DesktopWithoutHome) {

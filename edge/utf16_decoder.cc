@@ -11,6 +11,26 @@ constexpr uint32_t kReplacement = 0xFFFD;
 bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
+// kFirstUnitOrLineEnd's second clue. Each CR or LF byte at an even offset
+// is the low byte of a unit: a line end when a NUL follows, else a character
+// such as Њ (0A 04), which hides no line end. One at an odd offset is no
+// unit's low byte, as one of every 8-bit CR LF pair is.
+Utf16Verdict TellByLineEnd(std::string_view bytes, Utf16Start* start) {
+  const std::string_view near = bytes.substr(0, kUtf16LineEndWithin);
+  for (size_t at = near.find_first_of("\r\n"); at != std::string_view::npos;
+       at = near.find_first_of("\r\n", at + 1)) {
+    if (at % 2 != 0) return Utf16Verdict::kNotUtf16;
+    if (at + 1 == bytes.size()) return Utf16Verdict::kUndecided;
+    if (bytes[at + 1] == '\0') {
+      *start = {Utf16Order::kLittleEndian, 0};
+      return Utf16Verdict::kUtf16;
+    }
+  }
+  // Within the bound the answer is final once the bound is reached, so that
+  // a list of exactly that size waits for nothing more.
+  return bytes.size() < kUtf16LineEndWithin ? Utf16Verdict::kUndecided : Utf16Verdict::kNotUtf16;
+}
+
 }  // namespace
 
 bool MayStartUtf16(char byte) { return byte != '\0' && byte != '\n' && byte != '\r'; }
@@ -30,15 +50,7 @@ Utf16Verdict TellUtf16(std::string_view bytes, Utf16Clues clues, Utf16Start* sta
   }
   const bool unit = bytes.size() >= 2 && MayStartUtf16(bytes[0]) && bytes[1] == '\0';
   if (!unit && clues == Utf16Clues::kFirstUnit) return Utf16Verdict::kNotUtf16;
-  if (!unit) {
-    const size_t line_end = bytes.substr(0, kUtf16LineEndWithin).find_first_of("\r\n");
-    if (line_end == std::string_view::npos) {
-      return bytes.size() < kUtf16LineEndWithin ? Utf16Verdict::kUndecided
-                                                : Utf16Verdict::kNotUtf16;
-    }
-    if (line_end + 1 == bytes.size()) return Utf16Verdict::kUndecided;
-    if (line_end % 2 != 0 || bytes[line_end + 1] != '\0') return Utf16Verdict::kNotUtf16;
-  }
+  if (!unit) return TellByLineEnd(bytes, start);
   *start = {Utf16Order::kLittleEndian, 0};
   return Utf16Verdict::kUtf16;
 }

@@ -29,9 +29,11 @@ bool MayStartUtf16(char byte);
 // code page bytes, which never holds a NUL as its second byte or after a
 // line end: kFirstUnit, its first two bytes, a character (MayStartUtf16) and
 // a NUL, the first unit of `cmd /u`'s little-endian text; kFirstUnitOrLineEnd
-// also its first line end, the first CR or LF byte of the text at an even
-// offset with a NUL after it, as `cmd /u` writes a list whose first name
-// starts with a Russian letter (Л is 1B 04) or whose first line is empty.
+// also a line end as a unit, the bytes 0D 00 or 0A 00 at an even offset,
+// before any CR or LF byte at an odd offset, as `cmd /u` writes a list whose
+// first name starts with a Russian letter (Л is 1B 04) or whose first line
+// is empty. A CR or LF byte at an even offset with no NUL after it is the
+// low byte of a character (Њ is 0A 04) and tells nothing.
 enum class Utf16Clues { kFirstUnit, kFirstUnitOrLineEnd };
 
 // A line end further on than this many bytes tells nothing: no Windows path
@@ -47,7 +49,7 @@ enum class Utf16Verdict { kUtf16, kNotUtf16, kUndecided };
 Utf16Verdict TellUtf16(std::string_view bytes, Utf16Clues clues, Utf16Start* start);
 
 // True, with `*start` set, when the whole text `bytes` opens as UTF-16 by
-// its mark, its first unit or its first line end.
+// its mark, its first unit or a line end as a unit.
 bool StartsAsUtf16(std::string_view bytes, Utf16Start* start);
 
 // UTF-16 bytes to UTF-8. A unit split between two pieces, or a surrogate

@@ -69,12 +69,28 @@ TEST(Utf16DecoderTest, HowATextOpensAsUtf16) {
       {"\r\0\n\0"sv, kNo, kYes, kLittleEndian, 0},
       {"\n\0"sv, kNo, kYes, kLittleEndian, 0},
       {"\x1B\x04\x1B\x04\n\0"sv, kNo, kYes, kLittleEndian, 0},
-      // Windows code page bytes: a line end at an odd offset, or with no NUL
-      // after it; the first line end alone counts.
+      // A character whose unit's low byte is CR or LF hides no line end:
+      // "Њ\r\n" (0A 04), "ЛЍ\n" (0D 04), "Л\u200D\n", "Л－\r" (0D FF).
+      {"\x0A\x04\r\0\n\0"sv, kNo, kYes, kLittleEndian, 0},
+      {"\x1B\x04\x0D\x04\n\0"sv, kNo, kYes, kLittleEndian, 0},
+      {"\x1B\x04\x0D\x20\n\0"sv, kNo, kYes, kLittleEndian, 0},
+      {"\x1B\x04\x0D\xFF\r\0"sv, kNo, kYes, kLittleEndian, 0},
+      // 8-bit text: a CR or LF at an odd offset before any line end as a
+      // unit. In CR LF text one byte of each pair is at an odd offset.
       {"\xCB\xEE\xE3\n\0"sv, kNo, kNo, kLittleEndian, 0},
       {"\xCB\xEE\r\n\0\0"sv, kNo, kNo, kLittleEndian, 0},
       {"\xCB\r\n\n\0"sv, kNo, kNo, kLittleEndian, 0},
       {"\0a\r\n"sv, kNo, kNo, kLittleEndian, 0},
+      {"\xCB\xEE\r\n\xCB\r\n\0"sv, kNo, kNo, kLittleEndian, 0},
+      {"\xCB\n\xCB\xEE\n\0"sv, kNo, kNo, kLittleEndian, 0},
+      {"\xCB\xEE\n\xCB\xEE\n\0"sv, kNo, kNo, kLittleEndian, 0},
+      {"\xCB\xEE\r\xCB\xE3\r\0"sv, kNo, kNo, kLittleEndian, 0},
+      // ... but one whose line ends all stand at even offsets is read as
+      // UTF-16 once one is followed by a NUL (no Windows tool writes it).
+      {"\xCB\xEE\n\xCB\n\0"sv, kNo, kYes, kLittleEndian, 0},
+      // An LF-only 8-bit text whose every line end so far is at an even
+      // offset with no NUL after it waits for the next one.
+      {"\xCB\xEE\n\xCB\xEE\xE3"sv, kNo, kWait, kLittleEndian, 0},
       // Not yet told: the first unit, or the byte after the first line end,
       // has not come.
       {"", kWait, kWait, kLittleEndian, 0},
@@ -109,6 +125,16 @@ TEST(Utf16DecoderTest, OnlyANearLineEndTells) {
   EXPECT_EQ(Utf16Verdict::kUtf16, TellUtf16(bytes, Utf16Clues::kFirstUnitOrLineEnd, &start));
   bytes.insert(0, 2, 'x');
   EXPECT_EQ(Utf16Verdict::kNotUtf16, TellUtf16(bytes, Utf16Clues::kFirstUnitOrLineEnd, &start));
+}
+
+// A text of exactly the bound with no line end is told at once: the next
+// byte of a pipe may be a long time coming.
+TEST(Utf16DecoderTest, ATextOfTheBoundIsToldAtOnce) {
+  Utf16Start start{};
+  const std::string bytes(kUtf16LineEndWithin, 'x');
+  EXPECT_EQ(Utf16Verdict::kNotUtf16, TellUtf16(bytes, Utf16Clues::kFirstUnitOrLineEnd, &start));
+  EXPECT_EQ(Utf16Verdict::kUndecided,
+            TellUtf16(std::string_view(bytes).substr(1), Utf16Clues::kFirstUnitOrLineEnd, &start));
 }
 
 }  // namespace

@@ -250,6 +250,15 @@ CASES = [
         setup=make_desktop,
         out_files={REPORT: BOTH_DAYS_REPORT},
     ),
+    # A CR and 0x1A before the answer end the input: no list follows it.
+    Case(
+        name="standard_input_ending_at_the_answer_after_a_cr",
+        stdin=b"\r\x1A0\r\nlogs\\day1.log\r\n",
+        files={"logs/day1.log": DAY1},
+        stdout=PROMPT + listing(),
+        setup=make_desktop,
+        out_files={REPORT: report()},
+    ),
     Case(
         name="list_from_standard_input_after_the_answer",
         stdin=b"0\r\nlogs\\day1.log\r\n",
@@ -368,6 +377,17 @@ CASES = [
         files={"list.txt": b"shop.log\r\n", "shop.log": search_log(TWELVE_SHOP_TAKES)[0]},
         setup=make_desktop,
         stdout=PROMPT + b"* shop.log\r\n" + summary(b"Nothing.avi", 0, 0, 0, 0, b""),
+        out_files={"Desktop/Отчёт_.xls": b"sep=\t\r\n\t\t\t\t00:00:00\t0"},
+    ),
+    # Words after the search text and a list with no log read: a file gets
+    # the run's own lines, none of what a console is told of them.
+    Case(
+        name="search_with_more_words_and_no_log_read",
+        args=["list.txt", "Nothing.avi", "more", "words"],
+        stdin=b"1\r\n\r\n",
+        files={"list.txt": b"missing.log\r\n"},
+        setup=make_desktop,
+        stdout=PROMPT + b"* missing.log\r\n" + summary(b"Nothing.avi", 0, 0, 0, 0, b""),
         out_files={"Desktop/Отчёт_.xls": b"sep=\t\r\n\t\t\t\t00:00:00\t0"},
     ),
     Case(
@@ -592,9 +612,9 @@ CASES += [
 
 # The usage, in code page 866 as the program's other texts.
 HELP = cp866("""\
-airtally: подсчёт рекламных роликов в эфирных журналах
+airtally: подсчёт рекламных роликов в эфирных логах
   airtally СПИСОК [ПОИСК]
-СПИСОК - текстовый файл, в каждой строке путь к журналу (*.log); без него
+СПИСОК - текстовый файл, в каждой строке путь к логу (*.log); без него
 список читается со стандартного ввода после ответа на вопрос.
 Без ПОИСК: сколько раз вышел каждый рекламный ролик; после ENTER отчёт
 Отчёт_РЕКЛАМА.xls пишется на Рабочий стол.

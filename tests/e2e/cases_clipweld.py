@@ -276,6 +276,14 @@ CASES = [
         stdout=open_line(b""),
         out_files={SCRIPT: open_line(b"") + JOIN_END},
     ),
+    # A CR before 0x1A on the first line: the list ends there as well.
+    clip(
+        "list_ending_at_its_first_line_after_a_cr",
+        args=["list.txt"],
+        files={"list.txt": b"\r\x1Aa.avi\r\nb.avi\r\n"},
+        stdout=open_line(b""),
+        out_files={SCRIPT: open_line(b"") + JOIN_END},
+    ),
     clip(
         "list_ending_in_an_empty_line",
         args=["list.txt"],

@@ -19,7 +19,8 @@ def utf16(text: str, order: str) -> bytes:
 def two_logs(name: str, list_bytes: bytes, first: str, second: str, **fields) -> Case:
     """A run over a list naming the logs `first` and `second` (both holding
     DAY1), whose echo shows them in Windows-1251."""
-    fields.setdefault("stdout", PROMPT + cp1251(f"* {first}\r\n* {second}\r\n") + BOTH_DAYS)
+    if "stdout" not in fields:
+        fields["stdout"] = PROMPT + cp1251(f"* {first}\r\n* {second}\r\n") + BOTH_DAYS
     fields.setdefault("out_files", {REPORT: BOTH_DAYS_REPORT})
     return Case(name=name, args=["list.txt"], stdin=b"1\r\n\r\n",
                 files={"list.txt": list_bytes, first: DAY1, second: DAY1}, setup=make_desktop,
@@ -29,7 +30,28 @@ def two_logs(name: str, list_bytes: bytes, first: str, second: str, **fields) ->
 # What the list rules do with a UTF-16 list: a CR alone is dropped, 0x1A at
 # a line start ends the list, and a unit whose low byte is LF (Ċ) ends no line.
 UNICODE_LIST = "утро.log\r\nдень\r.log\n\x1Aночь.log\r\n"
-DEVICE_LOGS = ["AUX.log", "com1.log", "Nul.log", "LPT9 .log", "con.x.log"]
+DEVICE_LOGS = ["AUX.log", "com1.log", "Nul.log", "LPT9 .log", "con.x.log", "conin$.log",
+               "CONOUT$.LOG", "Conin$ .x.log", "sub\\conout$.log"]
+# Characters whose UTF-16 unit has a low byte of LF or CR (Њ is 0A 04), in
+# the first name of a `cmd /u` list: no line end hides in them. The last
+# two are of our own choosing.
+HIDING_LINE_ENDS = "ЊЍč\u200d┊《」－Ċ∍"
+
+
+def hidden_line_end(c: str) -> Case:
+    """`cmd /u /c dir /b > list.txt` in a folder whose first log's name
+    holds `c`; a character 1251 lacks becomes '?', and that log is skipped."""
+    first = f"Лето {c} 2022-09-01.log"
+    try:
+        shown = first.encode("cp1251").decode("cp1251")
+        days, day_report = BOTH_DAYS, BOTH_DAYS_REPORT
+    except UnicodeEncodeError:
+        shown = first.replace(c, "?")
+        days, day_report = DAY1_LISTING, DAY1_REPORT
+    return two_logs(f"utf16_list_without_a_mark_whose_first_name_holds_u{ord(c):04x}",
+                    f"{first}\r\nКадр.log\r\n".encode("utf-16-le"), first, "Кадр.log",
+                    stdout=PROMPT + cp1251(f"* {shown}\r\n* Кадр.log\r\n") + days,
+                    out_files={REPORT: day_report})
 
 
 def device_files(folder, runner) -> None:
@@ -38,7 +60,9 @@ def device_files(folder, runner) -> None:
     make_desktop(folder, runner)
     if runner.name == "native":
         for name in DEVICE_LOGS:
-            (folder / name).write_bytes(DAY1)
+            path = folder / name.replace("\\", "/")
+            path.parent.mkdir(exist_ok=True)
+            path.write_bytes(DAY1)
 
 
 CASES = [
@@ -112,6 +136,7 @@ CASES = [
              "Кадр.log"),
     two_logs("utf16_list_without_a_mark_with_an_empty_first_line",
              "\r\nутро.log\r\nдень.log".encode("utf-16-le"), "утро.log", "день.log"),
+] + [hidden_line_end(c) for c in HIDING_LINE_ENDS] + [
     # An answer saved by Notepad as "UTF-8 with BOM": the mark is no part of
     # the answer 0.
     Case(
@@ -155,5 +180,6 @@ CASES = [
         stderr=exception("EInOutError", "00408A3C", b"I/O error 123."),
         exit=1,
     )
-    for label, list_name in (("aux", "aux.txt"), ("con", "CON"), ("com1", "logs\\COM1 .txt"))
+    for label, list_name in (("aux", "aux.txt"), ("con", "CON"), ("com1", "logs\\COM1 .txt"),
+                             ("conin", "CONIN$.txt"), ("conout", "conout$"))
 ]

@@ -6,7 +6,7 @@ names whose bytes read as more than one code page, and named like a device.
 VirtualDub's reading of each script names exactly the listed files."""
 from cases_clipweld import (AT_OPEN_LIST, JOIN_END, SCRIPT, append_line, clip, error_line,
                             open_line, uses)
-from cases_lists_airtally import utf16
+from cases_lists_airtally import HIDING_LINE_ENDS, utf16
 
 
 def is_russian(c: str) -> bool:
@@ -90,6 +90,13 @@ CASES = [
            stdin=RUSSIAN_FIRST.encode("utf-16-le")),
     joined("utf16_list_without_a_mark_with_an_empty_first_line",
            "\r\nЛето.avi".encode("utf-16-le"), ["", "Лето.avi"]),
+] + [
+    # A first name holding a character whose unit has a low byte of LF or
+    # CR (Њ is 0A 04) hides no line end.
+    joined(f"utf16_list_without_a_mark_whose_first_name_holds_u{ord(c):04x}",
+           f"Лето {c} 1.avi\r\nКадр.avi\r\n".encode("utf-16-le"), [f"Лето {c} 1.avi", "Кадр.avi"])
+    for c in HIDING_LINE_ENDS
+] + [
     # `dir /b` in 866 of names with characters 1251 lacks: read straight.
     joined("code_page_866_list_of_box_lines_and_signs", BOX_NAMES_866, BOX_NAMES,
            files={name: b"video" for name in BOX_NAMES}),
@@ -97,5 +104,7 @@ CASES = [
     clip("list_named_like_a_device", args=["AUX.txt"],
          stdout=error_line(123, AT_OPEN_LIST), exit=123, out_files={SCRIPT: b""}),
     clip("list_named_like_a_serial_port", args=["com1"],
+         stdout=error_line(123, AT_OPEN_LIST), exit=123, out_files={SCRIPT: b""}),
+    clip("list_named_like_the_console_input", args=["CONIN$.txt"],
          stdout=error_line(123, AT_OPEN_LIST), exit=123, out_files={SCRIPT: b""}),
 ]

@@ -5,8 +5,9 @@ many of the listed logs were skipped, before the listing; every other line
 in the default colours.
 
 Natively the list names a missing log, a folder, a log the program may
-not read (as root the program runs as nobody, since root reads any file), a
-device's name and a path too long for Windows.
+not read (as root the program runs as nobody, since root reads any file),
+devices' names (the console's own among them) and a path too long for
+Windows.
 With --wine-root the Windows build runs under Wine in the locale --locale,
 through the launcher --launcher, which holds the third log open for writing
 meanwhile, as the playout automation holds the day's log.
@@ -30,7 +31,8 @@ import wine  # noqa: E402
 TAKE = "10:00:00.040 Script take: Ch1 movie 00:00:10 D:\\AIR\\_РЕКЛАМА\\Shop.avi\r\n"
 # 260 bytes: as long as no path may be.
 LONG = "long" * 64 + ".log"
-LIST = f"shop.log\r\nmissing.log\r\nday.log\r\nfolder.log\r\ncon.log\r\n{LONG}\r\n"
+LIST = (f"shop.log\r\nmissing.log\r\nday.log\r\nfolder.log\r\ncon.log\r\nconin$.log\r\n"
+        f"CONOUT$.LOG\r\n{LONG}\r\n")
 YELLOW = 3
 
 
@@ -65,8 +67,12 @@ def main() -> int:
         f"* day.log  (пропущен: {day_reason})",
         "* folder.log  (пропущен: нет доступа)",
         "* con.log  (пропущен: недопустимое имя)",
+        # The console's own names: Windows would read what is typed, or
+        # fail on the screen buffer and end the run.
+        "* conin$.log  (пропущен: недопустимое имя)",
+        "* CONOUT$.LOG  (пропущен: недопустимое имя)",
         f"* {LONG}  (пропущен: слишком длинный путь)",
-        "Пропущено логов: 5 из 6",
+        "Пропущено логов: 7 из 8",
     ]
     pane = Pane(work, "skipped", wine_console=bool(options.wine_root))
     problems = []
