@@ -149,10 +149,7 @@ void LogQueue::PushListFailure(Failure failure, bool out_of_memory) {
   edge::MonitorLock lock(monitor_);
   window_.push_back(std::move(slot));
   list_ended_ = true;
-  if (!writer_busy_) {
-    writer_busy_ = true;
-    MergeReady();
-  }
+  MergeIfAtHead(*window_.back());
   monitor_.WakeAll();
 }
 
@@ -238,10 +235,7 @@ void LogQueue::ScanCaught(Slot& slot, Tools& tools) {
     }
     slot.out_of_memory = true;
     slot.stage = Stage::kDone;
-    if (!writer_busy_ && AtHead(slot)) {
-      writer_busy_ = true;
-      MergeReady();
-    }
+    MergeIfAtHead(slot);
   }
 }
 
@@ -253,18 +247,16 @@ void LogQueue::Scan(Slot& slot, Tools& tools) {
   {
     edge::MonitorLock lock(monitor_);
     slot.opened = opened;
-    slot.direct = opened == edge::kOk && !writer_busy_ && AtHead(slot);
-    if (opened != edge::kOk || !slot.direct) {
-      slot.stage = opened == edge::kOk ? Stage::kScanning : Stage::kDone;
-      if (opened != edge::kOk && !writer_busy_ && AtHead(slot)) {
-        writer_busy_ = true;
-        MergeReady();
-      }
-      if (opened != edge::kOk) return;
-    } else {
-      slot.stage = Stage::kScanning;
-      writer_busy_ = true;
+    if (opened != edge::kOk) {
+      // Nothing to scan: the merge shows the log's line in its turn.
+      slot.stage = Stage::kDone;
+      MergeIfAtHead(slot);
+      return;
     }
+    slot.stage = Stage::kScanning;
+    // At the head with the console free: scanned straight into the run.
+    slot.direct = !writer_busy_ && AtHead(slot);
+    writer_busy_ = writer_busy_ || slot.direct;
   }
   if (slot.direct) {
     slot.echoed = true;
@@ -298,10 +290,16 @@ void LogQueue::FinishDeferred(Slot& slot) {
   edge::MonitorLock lock(monitor_);
   slot.stage = Stage::kDone;
   // A streaming log's thread holds the console already.
-  if (slot.streaming.load() || (!writer_busy_ && AtHead(slot))) {
-    writer_busy_ = true;
-    MergeReady();
-  }
+  if (slot.streaming.load()) return MergeReady();
+  MergeIfAtHead(slot);
+}
+
+// With the mutex held: a log at the head, the console free, is merged now
+// by this thread, with the logs done after it.
+void LogQueue::MergeIfAtHead(const Slot& slot) {
+  if (writer_busy_ || !AtHead(slot)) return;
+  writer_busy_ = true;
+  MergeReady();
 }
 
 // With the mutex held and the console this thread's: merges the logs done at

@@ -77,6 +77,7 @@ class LogQueue {
   void Scan(Slot& slot, Tools& tools);
   Failure ScanOpenLog(edge::File& log, const TakeHandler& handler, Tools& tools);
   void FinishDeferred(Slot& slot);
+  void MergeIfAtHead(const Slot& slot);
   void MergeReady();
   Failure MergeSlot(Slot& slot);
   Failure EchoSlot(Slot& slot);
