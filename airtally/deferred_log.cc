@@ -46,7 +46,7 @@ edge::OsError EchoRecording::ReplayTo(TakeEcho& to) {
   return error;
 }
 
-void MergeDeferredLog(DeferredLog& log, RunState& state) {
+void MergeDeferredLog(const DeferredLog& log, RunState& state) {
   AddTally(state.in_announcer_block ? log.start.if_inside : log.start.if_outside, state.clip_tally);
   if (!log.start.unsettled) {
     AddTally(log.state.clip_tally, state.clip_tally);

@@ -56,6 +56,6 @@ struct DeferredLog {
 // Adds a deferred log's takes and totals to `state` as a scan of the log
 // into `state` would have: the takes before its first block marker counted
 // as the block open in `state` decides, the rest in order after them.
-void MergeDeferredLog(DeferredLog& log, RunState& state);
+void MergeDeferredLog(const DeferredLog& log, RunState& state);
 
 }  // namespace airtally

@@ -259,8 +259,7 @@ void LogQueue::Scan(Slot& slot, Tools& tools) {
     writer_busy_ = writer_busy_ || slot.direct;
   }
   if (slot.direct) {
-    slot.echoed = true;
-    Failure failure = log_echo_.Echo(slot.path, opened);
+    Failure failure = EchoSlot(slot);
     if (!failure) failure = ScanOpenLog(log, TakeHandler(&state_, &console_echo_), tools);
     edge::MonitorLock lock(monitor_);
     if (failure) return Fail(std::move(failure), false);

@@ -14,19 +14,26 @@
 namespace airtally {
 namespace {
 
+// Reads the list's next line: `*at_end` at the list's end, else `*path`
+// the log the line names, empty for a line that names none.
+Failure ReadListedLog(edge::LineReader& list, bool* at_end, std::string* path) {
+  if (Failure failure = InOutFailure(list.AtEnd(at_end), kPlaceReadList)) return failure;
+  if (*at_end) return {};
+  std::string_view line;
+  if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) return failure;
+  *path = ListedLogPath(line, edge::ListCodingOf(list));
+  return {};
+}
+
 // Reads the list's next line into the queue: a log, nothing for a line that
 // names none, the list's end or its failure.
 void ReadListLine(edge::LineReader& list, LogQueue& queue) {
   bool at_end = false;
-  if (Failure failure = InOutFailure(list.AtEnd(&at_end), kPlaceReadList)) {
+  std::string path;
+  if (Failure failure = ReadListedLog(list, &at_end, &path)) {
     return queue.PushListFailure(std::move(failure));
   }
   if (at_end) return queue.EndList();
-  std::string_view line;
-  if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) {
-    return queue.PushListFailure(std::move(failure));
-  }
-  std::string path = ListedLogPath(line, edge::ListCodingOf(list));
   if (!path.empty()) queue.Push(std::move(path));  // no log: passed by without a word
 }
 
@@ -38,11 +45,9 @@ Failure ScanInTurn(edge::LineReader& list, RunState& state, edge::OutputStream& 
   edge::BlockBuffer buffer;
   for (;;) {
     bool at_end = false;
-    if (Failure failure = InOutFailure(list.AtEnd(&at_end), kPlaceReadList)) return failure;
+    std::string path;
+    if (Failure failure = ReadListedLog(list, &at_end, &path)) return failure;
     if (at_end) return echo.EchoSkippedCount();
-    std::string_view line;
-    if (Failure failure = InOutFailure(list.ReadLine(&line), kPlaceReadList)) return failure;
-    const std::string path = ListedLogPath(line, edge::ListCodingOf(list));
     if (path.empty()) continue;  // no log: passed by without a word
     edge::File log;
     // Opened before its "* " line is written: on a console that line tells
