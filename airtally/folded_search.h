@@ -24,12 +24,19 @@ class FoldedSearch {
   // the size of `raw` alone, however long the search text is.
   size_t FindIn(std::string_view raw) const;
 
+  // Whether FindIn compares the text whole at each place where its first
+  // and last bytes fold right: a short text, found that way in a block
+  // too. A long one is found byte by byte.
+  bool short_text() const { return borders_.empty(); }
+  // The raw bytes that fold to the first and to the last folded byte.
+  const std::array<char, 3>& first_bytes() const { return first_bytes_; }
+  const std::array<char, 3>& last_bytes() const { return last_bytes_; }
+
  private:
   size_t FindShort(std::string_view raw) const;
   size_t FindLong(std::string_view raw) const;
 
   std::string folded_;
-  // The raw bytes that fold to the first and to the last folded byte.
   std::array<char, 3> first_bytes_{};
   std::array<char, 3> last_bytes_{};
   // For long texts, the length of the longest proper border of every prefix

@@ -83,7 +83,7 @@ Failure LogScanner::ScanBlock(edge::BlockSource& log, std::string_view block, bo
 
 Failure LogScanner::ScanWholeLines(std::string_view lines, bool* ended) {
   for (size_t from = 0; from < lines.size() && !*ended;) {
-    const BlockFind found = search_.Next(lines, from);
+    const BlockFind found = search_.Next(lines, from, handler_.text_to_find());
     if (found.kind == BlockFind::Kind::kNone) break;
     const Failure failure = found.kind == BlockFind::Kind::kTakeLine
                                 ? handler_.HandleTakeLine(found.line)

@@ -52,6 +52,14 @@ class TakeHandler {
   // `line` must be a take line; nothing is kept of it after the call.
   Failure HandleTakeLine(std::string_view line);
 
+  // The search text when only the take lines that hold it matter and it is
+  // short enough to be looked for first (FoldedSearch::short_text);
+  // nullptr otherwise, advertising mode among them.
+  const FoldedSearch* text_to_find() const {
+    const FoldedSearch& text = state_->search_text;
+    return state_->search_mode() && text.short_text() ? &text : nullptr;
+  }
+
  private:
   // Counts a take before the first block marker both ways; false once the
   // take is that marker, which is then counted as usual.

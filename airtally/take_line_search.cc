@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "airtally/fold_to_oem.h"
 #include "airtally/take_line.h"
 #include "airtally/texts.h"
 #include "edge/narrow_lanes.h"
@@ -40,11 +41,12 @@ EDGE_WIDE_VECTORS_END
 
 TakeLineSearch::TakeLineSearch(edge::VectorWidth width) : width_(width) {}
 
-BlockFind TakeLineSearch::Next(std::string_view block, size_t from) const {
+BlockFind TakeLineSearch::Next(std::string_view block, size_t from,
+                               const FoldedSearch* text) const {
 #if EDGE_HAS_WIDE_VECTORS
-  if (width_ == edge::VectorWidth::k32) return wide::NextInBlock(block, from);
+  if (width_ == edge::VectorWidth::k32) return wide::NextInBlock(block, from, text);
 #endif
-  return narrow::NextInBlock(block, from);
+  return narrow::NextInBlock(block, from, text);
 }
 
 }  // namespace airtally

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "airtally/folded_search.h"
 #include "edge/vector_width.h"
 
 namespace airtally {
@@ -32,12 +33,13 @@ class TakeLineSearch {
 
   // `block` is whole lines: each ends with a LF, except the last one when
   // the input ends there. Finds the first take line or line that needs the
-  // rules that starts at or after `from`, a line start. Looks at the bytes
+  // rules that starts at or after `from`, a line start; given `text` (a
+  // short one), only the take lines that hold it, found by its places. Looks at the bytes
   // from `from` to the end of the line found, and at most a few vectors
   // past it, and at none before `from` or past the block, so a scan that
   // passes each `next` back as `from` examines every byte a few times at
   // most.
-  BlockFind Next(std::string_view block, size_t from) const;
+  BlockFind Next(std::string_view block, size_t from, const FoldedSearch* text) const;
 
  private:
   edge::VectorWidth width_;

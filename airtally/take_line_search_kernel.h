@@ -4,18 +4,61 @@
 //
 // No include guard: each inclusion makes the search of its own width.
 
-// The places a block's search stops at: a possible take mark (its first and
-// last bytes stand right) or a byte the text rules act on.
-struct EventTest {
-  PairTest<OneOf<1>, OneOf<1>> take = MarkPair(kTakeMark);
+// What a block's search stops at, besides the bytes the text rules act on:
+// the places where a line is found to be looked at (`Mask` and `At` give
+// the candidates, `Holds` keeps the real ones) and how its line is judged.
 
-  // The rule bytes' lanes read one byte on, which the mark's reach covers.
-  size_t reach() const { return take.reach(); }
+// Every take line: the take mark (its first and last bytes stand right,
+// then the whole mark).
+struct TakeMarkEvents {
+  PairTest<OneOf<1>, OneOf<1>> pair = MarkPair(kTakeMark);
+
+  [[gnu::always_inline]] bool Holds(const char* data, size_t at, size_t) const {
+    return IsMarkAt(data + at, kTakeMark);
+  }
+  // The mark holds no LF: the line's end is looked for after it.
+  size_t skip() const { return kTakeMark.size(); }
+  bool IsTakeLineAt(std::string_view line, size_t at) const { return HoldsMovieMark(line, at); }
+};
+
+// The take lines that hold the search text: the text's places, case-blind
+// (its first and last bytes fold right, then the whole text), before the
+// marks of their line. Cheaper than every take line where the text is
+// rarer than take lines, which a clip's name is.
+struct SearchTextEvents {
+  explicit SearchTextEvents(const FoldedSearch& search)
+      : pair{OneOf<3>{search.first_bytes()}, OneOf<3>{search.last_bytes()},
+             search.folded().size() - 1},
+        folded(search.folded()) {}
+
+  PairTest<OneOf<3>, OneOf<3>> pair;
+  std::string_view folded;
+
+  [[gnu::always_inline]] bool Holds(const char* data, size_t at, size_t stop) const {
+    return stop - at >= folded.size() && FoldsTo({data + at, folded.size()}, folded);
+  }
+  // The text may hold a LF of its own: the line's end is looked for from
+  // the byte after its start.
+  size_t skip() const { return 1; }
+  // A text that runs past its line's end holds a LF, or the CR before it,
+  // which no place of the line can hold.
+  bool IsTakeLineAt(std::string_view line, size_t at) const {
+    return at + folded.size() <= line.size() && IsTakeLine(line);
+  }
+};
+
+// The places of an event or of a byte the text rules act on.
+template <typename Events>
+struct EventTest {
+  const Events& events;
+
+  // The rule bytes' lanes read one byte on, which any pair's reach covers.
+  size_t reach() const { return std::max<size_t>(events.pair.reach(), 1); }
   [[gnu::always_inline]] uint32_t Mask(const char* at) const {
-    return MaskOf(take.Matches(at) | RuleByteLanes(Load(at), Load(at + 1)));
+    return MaskOf(events.pair.Matches(at) | RuleByteLanes(Load(at), Load(at + 1)));
   }
   [[gnu::always_inline]] bool At(const char* data, size_t at, size_t stop) const {
-    return edge::IsRuleByte(data, at, stop) || take.At(data, at, stop);
+    return edge::IsRuleByte(data, at, stop) || events.pair.At(data, at, stop);
   }
 };
 
@@ -49,25 +92,33 @@ inline size_t FindLineStart(const char* data, size_t floor, size_t at, size_t st
   return lf == std::string_view::npos ? floor : lf + 1;
 }
 
-inline BlockFind NextInBlock(std::string_view block, size_t from) {
+template <typename Events>
+inline BlockFind NextInBlock(std::string_view block, size_t from, const Events& events) {
   const char* const data = block.data();
   const size_t stop = block.size();
-  const auto is_event = [=](size_t at) __attribute__((always_inline)) {
-    return edge::IsRuleByte(data, at, stop) || IsMarkAt(data + at, kTakeMark);
+  const auto is_event = [&](size_t at) __attribute__((always_inline)) {
+    return edge::IsRuleByte(data, at, stop) || events.Holds(data, at, stop);
   };
   for (;;) {
-    // Most of a block is lines that are no take lines: two vectors a step.
-    const size_t event = ScanForward<2>(data, from, stop, stop, EventTest{}, is_event);
+    // Most of a block is lines that hold no event: two vectors a step.
+    const size_t event =
+        ScanForward<2>(data, from, stop, stop, EventTest<Events>{events}, is_event);
     if (event == stop) return {BlockFind::Kind::kNone, {}, stop};
     bool needs_rules = edge::IsRuleByte(data, event, stop);
     const size_t start = FindLineStart(data, from, event, stop);
     const size_t end =
-        FindLineEnd(data, event + (needs_rules ? 1 : kTakeMark.size()), stop, &needs_rules);
+        FindLineEnd(data, event + (needs_rules ? 1 : events.skip()), stop, &needs_rules);
     const size_t next = end == stop ? stop : end + 1;
     const std::string_view raw(data + start, end - start);
     if (needs_rules) return {BlockFind::Kind::kNeedsRules, raw, next};
     const std::string_view line = edge::WithoutCrBeforeLf(raw);
-    if (HoldsMovieMark(line, event - start)) return {BlockFind::Kind::kTakeLine, line, next};
+    if (events.IsTakeLineAt(line, event - start)) return {BlockFind::Kind::kTakeLine, line, next};
     from = next;
   }
+}
+
+// The search of one width: for the search text's events when it is given.
+inline BlockFind NextInBlock(std::string_view block, size_t from, const FoldedSearch* text) {
+  if (text != nullptr) return NextInBlock(block, from, SearchTextEvents(*text));
+  return NextInBlock(block, from, TakeMarkEvents{});
 }

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "airtally/fold_to_oem.h"
 #include "airtally/testing/plain_rules.h"
 #include "airtally/testing/random_text.h"
 #include "edge/testing/guarded_bytes.h"
@@ -14,8 +15,9 @@ namespace {
 
 // The search done a line at a time: the first line from `from` on that
 // holds a byte the text rules act on (a 0x1A, or a CR that no LF follows in
-// the block), or else holds both marks.
-BlockFind PlainNext(std::string_view block, size_t from) {
+// the block), or else holds both marks and, given a search text, that text
+// folded.
+BlockFind PlainNext(std::string_view block, size_t from, std::string_view text) {
   for (size_t start = from; start < block.size();) {
     const size_t lf = block.find('\n', start);
     const size_t end = lf == std::string_view::npos ? block.size() : lf;
@@ -26,7 +28,11 @@ BlockFind PlainNext(std::string_view block, size_t from) {
       if (line[i] == '\x1A' || lone_cr) return {BlockFind::Kind::kNeedsRules, line, next};
     }
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (test_support::PlainIsTakeLine(line)) return {BlockFind::Kind::kTakeLine, line, next};
+    const bool holds_text =
+        text.empty() || FoldToOem(line).find(FoldToOem(text)) != std::string::npos;
+    if (test_support::PlainIsTakeLine(line) && holds_text) {
+      return {BlockFind::Kind::kTakeLine, line, next};
+    }
     start = next;
   }
   return {BlockFind::Kind::kNone, {}, block.size()};
@@ -49,7 +55,9 @@ std::string RandomBlock(std::mt19937& random) {
                                              "k",
                                              "Script take;",
                                              "Script tame:",
-                                             "Script take: 1 movie D:\\a.avi\r\n"};
+                                             "Script take: 1 movie D:\\a.avi\r\n",
+                                             "\xC1\xE0\xED\xEA",
+                                             "\xE1\xC0\xCD\xCA"};
   std::string block = test_support::RandomText(random, {kPieces, 60, 20, 90, "x \r"});
   // Now and then a byte of any value, NUL among them.
   for (char& byte : block) {
@@ -60,18 +68,28 @@ std::string RandomBlock(std::mt19937& random) {
 
 // Both widths against the plain search from every line start, on blocks of
 // every size that end right before a page that cannot be read: a read past
-// the block faults.
-TEST(TakeLineSearchTest, AgreesWithThePlainSearchAtTheEdgeOfReadableMemory) {
+// the block faults. Every take line, and the take lines that hold a search
+// text: one byte, one that folds from a capital and a small letter, one
+// with a LF, one that crosses the marks.
+class TakeLineSearchTest : public testing::TestWithParam<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(Texts, TakeLineSearchTest,
+                         testing::Values("", "k", "\xC1\xC0\xCD\xCA", "x\nS", "movie d:\\a",
+                                         "take: 1"));
+
+TEST_P(TakeLineSearchTest, AgreesWithThePlainSearchAtTheEdgeOfReadableMemory) {
   std::mt19937 random(25);
   edge::test_support::GuardedBytes guarded(8192);
+  const std::string_view text = GetParam();
+  const FoldedSearch folded(text);
   for (edge::VectorWidth width : {edge::VectorWidth::k16, edge::BestVectorWidth()}) {
     const TakeLineSearch search(width);
     for (int round = 0; round < 20000; ++round) {
       const std::string_view block = guarded.Place(RandomBlock(random));
       SCOPED_TRACE(testing::PrintToString(std::string(block)));
       for (size_t from = 0; from < block.size();) {
-        const BlockFind fast = search.Next(block, from);
-        const BlockFind plain = PlainNext(block, from);
+        const BlockFind fast = search.Next(block, from, text.empty() ? nullptr : &folded);
+        const BlockFind plain = PlainNext(block, from, text);
         ASSERT_EQ(plain.kind, fast.kind) << "from " << from;
         ASSERT_EQ(plain.line.data(), fast.line.data()) << "from " << from;
         ASSERT_EQ(plain.line.size(), fast.line.size()) << "from " << from;
