@@ -50,7 +50,7 @@ struct SearchTextEvents {
 // The places of an event or of a byte the text rules act on.
 template <typename Events>
 struct EventTest {
-  const Events& events;
+  Events events;
 
   // The rule bytes' lanes read one byte on, which any pair's reach covers.
   size_t reach() const { return std::max<size_t>(events.pair.reach(), 1); }
@@ -77,8 +77,9 @@ struct LineEndTest {
 inline bool AnyPlace(size_t) { return true; }
 
 // The first LF in [from, stop), or `stop`; sets `*needs_rules` when a byte
-// the rules act on stands before it.
-inline size_t FindLineEnd(const char* data, size_t from, size_t stop, bool* needs_rules) {
+// the rules act on stands before it. Inlined: it runs for every line found.
+[[gnu::always_inline]] inline size_t FindLineEnd(const char* data, size_t from, size_t stop,
+                                                 bool* needs_rules) {
   const size_t end = ScanForward(data, from, stop, stop, LineEndTest{}, AnyPlace);
   if (end == stop || data[end] == '\n') return end;
   *needs_rules = true;
@@ -96,7 +97,7 @@ template <typename Events>
 inline BlockFind NextInBlock(std::string_view block, size_t from, const Events& events) {
   const char* const data = block.data();
   const size_t stop = block.size();
-  const auto is_event = [&](size_t at) __attribute__((always_inline)) {
+  const auto is_event = [=](size_t at) __attribute__((always_inline)) {
     return edge::IsRuleByte(data, at, stop) || events.Holds(data, at, stop);
   };
   for (;;) {
