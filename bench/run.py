@@ -26,6 +26,8 @@ cache and measures, all in one run:
     (2.4 ×) and logs without a line end (2.0 ×);
   - advertising mode over the project's shape with 100, 1,000 and 10,000
     distinct clips, in one hyperfine run (10,000 / 100 target 1.25 ×);
+  - search mode for the name of one of the 1,000 clips, of Latin letters
+    alone, on one processor, against rg -j1 of that name (target 1.4 ×);
   - a 64 MiB line followed by many lines with a lone CR, against the same
     log without the CRs;
   - clipweld over a list of 100,000 paths;
@@ -78,6 +80,9 @@ CAT = "cat logs/*.log > /dev/null"
 GREP = "grep -F -c 'Script take:' logs/*.log > grep.out"
 RG = "rg -j1 -F -c 'Script take:' logs/*.log > rg.out"
 RG_THREADS = "rg -F -c 'Script take:' logs/*.log > rg.out"
+# Clip 142 of gen_corpus.py, the first whose name has Latin letters alone;
+# a corpus of 1,000 clips airs it.
+LATIN_CLIP = "Shop open.avi"
 # The corpus shapes: what each is, and its generator arguments.
 SHAPES = {
     "project": ("a take line in 12.5 lines, half of them advertising", []),
@@ -462,6 +467,19 @@ class Bench:
             if self.baseline:
                 self.compared(f"{count} clips")
 
+    def latin_search(self, out: Path) -> None:
+        """Search mode for the name of one clip, of Latin letters alone, on
+        one processor, against rg -j1 of the same name (target 1.4): the
+        search text's places are found before the take lines."""
+        warm(out)
+        name = shlex.quote(LATIN_CLIP)
+        self.measure("latin", {
+            "latin rg -j1": f"taskset -c 0 rg -j1 -F -c {name} logs/*.log > rg.out",
+            "latin search": f"taskset -c 0 {quoted(self.airtally)} list.txt {name}"
+                            " < answers > airtally.out"}, out)
+        self.table.ratio(f"{LATIN_CLIP} searched over 1000 clips, one processor / rg -j1",
+                         "latin search", "latin rg -j1", 1.4)
+
     def lone_cr(self, odd: Path) -> None:
         self.measure("hostile", {name: self.listed(f"{name}.txt") for name in ("lone_cr", "no_cr")},
                      odd)
@@ -552,6 +570,7 @@ def main() -> int:
         bench.shape(shape, out)
     bench.read_path(shapes["project"], small, seventh, odd)
     bench.clips(clips)
+    bench.latin_search(clips[1_000])
     bench.lone_cr(odd)
     clipweld = binaries / "clipweld" / "clipweld"
     if clipweld.exists():
