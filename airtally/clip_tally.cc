@@ -115,6 +115,7 @@ const char* ClipTally::Store(std::string_view key) {
     const size_t grown = kFirstBlockSize << std::min<size_t>(blocks_.size(), 8);
     const size_t size = std::max(std::min(grown, kLastBlockSize), key.size());
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    last_block_size_ = size;
     block_next_ = blocks_.back().get();
     block_free_ = size;
   }
@@ -123,6 +124,16 @@ const char* ClipTally::Store(std::string_view key) {
   block_next_ += key.size();
   block_free_ -= key.size();
   return copy;
+}
+
+void ClipTally::Clear() {
+  clips_.clear();
+  std::fill(slots_.begin(), slots_.end(), Slot{});
+  // The last block is the largest: the keys start there again.
+  if (blocks_.empty()) return;
+  blocks_.erase(blocks_.begin(), blocks_.end() - 1);
+  block_next_ = blocks_.back().get();
+  block_free_ = last_block_size_;
 }
 
 void ClipTally::Grow() {

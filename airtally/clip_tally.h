@@ -37,6 +37,9 @@ class ClipTally {
   // with that count.
   void CountClip(std::string_view key, int64_t airings = 1);
 
+  // Forgets every clip and keeps the room they took, for a tally used again.
+  void Clear();
+
   size_t size() const { return clips_.size(); }
   std::string_view key(size_t i) const { return {clips_[i].key, clips_[i].key_size}; }
   int64_t count(size_t i) const { return clips_[i].count; }
@@ -72,6 +75,7 @@ class ClipTally {
   std::vector<Clip> clips_;  // in the order first seen
   std::vector<Slot> slots_;  // a power of two, at most half used
   std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t last_block_size_ = 0;
   char* block_next_ = nullptr;  // the free end of the last block
   size_t block_free_ = 0;
 };

@@ -77,6 +77,22 @@ TEST(ClipTallyTest, KeepsFirstSeenOrderOverManyClips) {
   EXPECT_EQ(2, tally.count(10000));
 }
 
+// A tally used again holds only what it counted since: its keys, stored
+// again over the room of the first use, read back whole.
+TEST(ClipTallyTest, ClearedTallyCountsAnew) {
+  ClipTally tally;
+  for (int i = 0; i < 30000; ++i) tally.CountClip("D:\\long folder\\c" + std::to_string(i));
+  tally.Clear();
+  EXPECT_EQ(0u, tally.size());
+  for (int i = 0; i < 40000; ++i) tally.CountClip("E:\\" + std::to_string(i % 20000) + "\\d");
+  tally.CountClip("\\c7");
+  ASSERT_EQ(2u, tally.size());
+  EXPECT_EQ("E:\\0\\d", tally.key(0));
+  EXPECT_EQ(40000, tally.count(0));
+  EXPECT_EQ("\\c7", tally.key(1));
+  EXPECT_EQ(1, tally.count(1));
+}
+
 // A hash under which every tail collides: only the tails' bytes tell clips
 // apart.
 uint32_t OneHashForAll(std::string_view, uint64_t) { return 7; }

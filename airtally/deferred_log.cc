@@ -16,6 +16,23 @@ DeferredLog::DeferredLog(const RunState& run) {
   state.search_totals.last_duration.clear();
 }
 
+void DeferredLog::Clear() {
+  start.unsettled = true;
+  start.if_outside.Clear();
+  start.if_inside.Clear();
+  state.in_announcer_block = false;
+  state.clip_tally.Clear();
+  state.search_totals = {};
+  state.search_totals.last_duration.clear();
+  echo.Clear();
+  failure = {};
+}
+
+void EchoRecording::Clear() {
+  bytes_.clear();
+  calls_.clear();
+}
+
 edge::OsError EchoRecording::Write(std::string_view bytes) {
   bytes_.append(bytes);
   calls_.push_back({bytes_.size(), false});
@@ -41,8 +58,7 @@ edge::OsError EchoRecording::ReplayTo(TakeEcho& to) {
     }
     if (error != edge::kOk) break;
   }
-  bytes_.clear();
-  calls_.clear();
+  Clear();
   return error;
 }
 

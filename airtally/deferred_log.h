@@ -24,6 +24,7 @@ class EchoRecording final : public TakeEcho {
   edge::OsError WriteAppended() override;
 
   size_t size() const { return bytes_.size(); }
+  void Clear();
   // Makes the recorded writes on `to` in order and forgets them. Stops at
   // a failed write and returns its error.
   edge::OsError ReplayTo(TakeEcho& to);
@@ -43,6 +44,11 @@ class EchoRecording final : public TakeEcho {
 struct DeferredLog {
   // A log of the run whose settings are `run`'s.
   explicit DeferredLog(const RunState& run);
+
+  // Made ready for another log of the same run, keeping the room its
+  // tallies took: a log's tally of thousands of clips is built again and
+  // again otherwise, for every log.
+  void Clear();
 
   UnsettledStart start;
   // Its takes from the first block marker on, the block open at its end

@@ -105,8 +105,10 @@ LogQueue::LogQueue(RunState& state, edge::OutputStream& console, unsigned thread
       threads_(threads),
       read_ahead_(read_ahead),
       own_tools_(std::make_unique<Tools>(TakeHandler(&state, &console_echo_))) {
-  // Room made first: a worker once started is never lost to a failed push.
+  // Room made first: a worker once started is never lost to a failed push,
+  // and a merged log's results are kept without an allocation.
   workers_.reserve(threads_ - 1);
+  spare_logs_.reserve(threads_);
 }
 
 LogQueue::~LogQueue() { StopAndJoin(); }
@@ -257,6 +259,10 @@ void LogQueue::Scan(Slot& slot, Tools& tools) {
     // At the head with the console free: scanned straight into the run.
     slot.direct = !writer_busy_ && AtHead(slot);
     writer_busy_ = writer_busy_ || slot.direct;
+    if (!slot.direct && !spare_logs_.empty()) {
+      slot.deferred = std::move(spare_logs_.back());
+      spare_logs_.pop_back();
+    }
   }
   if (slot.direct) {
     Failure failure = EchoSlot(slot);
@@ -267,7 +273,11 @@ void LogQueue::Scan(Slot& slot, Tools& tools) {
     MergeReady();
     return;
   }
-  slot.deferred = std::make_unique<DeferredLog>(state_);
+  if (slot.deferred) {
+    slot.deferred->Clear();
+  } else {
+    slot.deferred = std::make_unique<DeferredLog>(state_);
+  }
   DeferredLog& deferred = *slot.deferred;
   SlotEcho echo(*this, slot, deferred.echo);
   deferred.failure = ScanOpenLog(log, TakeHandler(&deferred.state, &echo, &deferred.start), tools);
@@ -326,6 +336,9 @@ void LogQueue::MergeReady() {
     if (failure || out_of_memory) return Fail(std::move(failure), out_of_memory);
     // Still scanning: it may be done by now.
     if (done) {
+      if (head.deferred && spare_logs_.size() < threads_) {
+        spare_logs_.push_back(std::move(head.deferred));
+      }
       window_.pop_front();
       monitor_.WakeAll();
     }

@@ -103,6 +103,9 @@ class LogQueue {
   std::atomic<bool> stopping_{false};
   Failure failure_;
   bool out_of_memory_ = false;
+  // Results of merged logs, cleared by the thread that takes one for its
+  // next log: at most one a thread, with room made for them first.
+  std::vector<std::unique_ptr<DeferredLog>> spare_logs_;
   std::vector<std::unique_ptr<edge::Thread>> workers_;
   size_t idle_workers_ = 0;
   bool no_more_workers_ = false;      // the system started no more
