@@ -13,7 +13,7 @@ void AddTally(const ClipTally& from, ClipTally& to) {
 DeferredLog::DeferredLog(const RunState& run) {
   state.counting_mode = run.counting_mode;
   state.search_text = run.search_text;
-  state.search_totals.last_duration.clear();
+  Clear();
 }
 
 void DeferredLog::Clear() {

@@ -34,11 +34,11 @@ class TakeLineSearch {
   // `block` is whole lines: each ends with a LF, except the last one when
   // the input ends there. Finds the first take line or line that needs the
   // rules that starts at or after `from`, a line start; given `text` (a
-  // short one), only the take lines that hold it, found by its places. Looks at the bytes
-  // from `from` to the end of the line found, and at most a few vectors
-  // past it, and at none before `from` or past the block, so a scan that
-  // passes each `next` back as `from` examines every byte a few times at
-  // most.
+  // short one), of the take lines only those that hold it, found by its
+  // places. Looks at the bytes from `from` to the end of the line found,
+  // and at most a few vectors past it, and at none before `from` or past
+  // the block, so a scan that passes each `next` back as `from` examines
+  // every byte a few times at most.
   BlockFind Next(std::string_view block, size_t from, const FoldedSearch* text) const;
 
  private:

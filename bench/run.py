@@ -306,8 +306,9 @@ class Bench:
     def advertising(self, program: Path) -> str:
         return f"{quoted(program)} list.txt < answers > airtally.out"
 
-    def searching(self, program: Path) -> str:
-        return (f"{quoted(program)} list.txt {shlex.quote(self.search)}"
+    def searching(self, program: Path, text: str = None) -> str:
+        """Search mode for `text`, the corpus's own search text without it."""
+        return (f"{quoted(program)} list.txt {shlex.quote(text or self.search)}"
                 " < answers > airtally.out")
 
     def measure(self, name: str, commands: dict, cwd: Path = None, wine_run: bool = False,
@@ -472,11 +473,10 @@ class Bench:
         one processor, against rg -j1 of the same name (target 1.4): the
         search text's places are found before the take lines."""
         warm(out)
-        name = shlex.quote(LATIN_CLIP)
         self.measure("latin", {
-            "latin rg -j1": f"taskset -c 0 rg -j1 -F -c {name} logs/*.log > rg.out",
-            "latin search": f"taskset -c 0 {quoted(self.airtally)} list.txt {name}"
-                            " < answers > airtally.out"}, out)
+            "latin rg -j1":
+            f"taskset -c 0 rg -j1 -F -c {shlex.quote(LATIN_CLIP)} logs/*.log > rg.out",
+            "latin search": "taskset -c 0 " + self.searching(self.airtally, LATIN_CLIP)}, out)
         self.table.ratio(f"{LATIN_CLIP} searched over 1000 clips, one processor / rg -j1",
                          "latin search", "latin rg -j1", 1.4)
 
