@@ -93,8 +93,7 @@ size_t ClipTally::FindSlot(std::string_view tail, uint32_t hash) const {
   }
 }
 
-void ClipTally::CountClip(std::string_view key, int64_t airings) {
-  const std::string_view tail = ClipTail(key);
+void ClipTally::CountClip(std::string_view key, std::string_view tail, int64_t airings) {
   const uint32_t hash = hash_ ? hash_(tail, seed_) : SeededTailHash(tail, seed_);
   if (slots_.empty()) Grow();
   size_t at = FindSlot(tail, hash);

@@ -35,7 +35,11 @@ class ClipTally {
   // Counts `airings` airings of `key`: adds them to the count of the entry
   // whose tail equals the key's tail, or appends the key as a new entry
   // with that count.
-  void CountClip(std::string_view key, int64_t airings = 1);
+  void CountClip(std::string_view key, int64_t airings = 1) {
+    CountClip(key, ClipTail(key), airings);
+  }
+  // The same, with the key's tail (a view of its end) already found.
+  void CountClip(std::string_view key, std::string_view tail, int64_t airings = 1);
 
   // Forgets every clip and keeps the room they took, for a tally used again.
   void Clear();

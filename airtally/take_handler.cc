@@ -30,6 +30,14 @@ edge::OsError WriteFoldedLine(std::string_view text, TakeEcho& output) {
   }
 }
 
+// ClipTail of `key`, a key cut from the end of `line`, from the line's last
+// backslash that FindTakeParts found: the same tail without a second walk.
+std::string_view KeyTail(std::string_view line, std::string_view key, const TakeParts& parts) {
+  const size_t key_at = line.size() - key.size();
+  if (parts.last_backslash == std::string_view::npos || parts.last_backslash < key_at) return key;
+  return line.substr(parts.last_backslash);
+}
+
 }  // namespace
 
 void UpdateAnnouncerBlock(const FolderMarkers& markers, bool* in_announcer_block) {
@@ -93,7 +101,7 @@ Failure TakeHandler::HandleTakeLine(std::string_view line) {
   UpdateAnnouncerBlock(parts.markers, &state_->in_announcer_block);
   if (const auto key =
           AdvertisingKey(line, parts, state_->counting_mode, state_->in_announcer_block)) {
-    state_->clip_tally.CountClip(*key);
+    state_->clip_tally.CountClip(*key, KeyTail(line, *key, parts));
   }
   return {};
 }
@@ -105,7 +113,8 @@ bool TakeHandler::CountedUnsettled(std::string_view line, const TakeParts& parts
   }
   for (bool in_block : {false, true}) {
     if (const auto key = AdvertisingKey(line, parts, state_->counting_mode, in_block)) {
-      (in_block ? start_->if_inside : start_->if_outside).CountClip(*key);
+      (in_block ? start_->if_inside : start_->if_outside)
+          .CountClip(*key, KeyTail(line, *key, parts));
     }
   }
   return true;

@@ -118,6 +118,33 @@ TEST(TakeHandlerTest, ClipKeys) {
   }
 }
 
+// Two takes are one clip when their keys' tails, from the key's last
+// backslash (or the whole key when it holds none), are equal.
+TEST(TakeHandlerTest, TakesOfOneTailAreOneClip) {
+  const struct {
+    const char* first;
+    const char* second;
+    bool one_clip;
+  } cases[] = {
+      {kAd, "2 Script take: 1 movie 00:00:15 E:\\ADS\\_реклама\\Shop.avi", true},
+      {kAd, "2 Script take: 1 movie 00:00:30 D:\\AIR\\_РЕКЛАМА\\shop.avi", false},
+      // The key holds no backslash, though the line does before it.
+      {"2 Script take: 1 movie D:\\_РЕКЛАМА\\a.avi 00:00:15 x",
+       "2 Script take: 1 movie D:\\_РЕКЛАМА\\b.avi 00:00:15 x", true},
+      // The last backslash among the line's last bytes.
+      {"2 Script take: 1 movie 00:00:30 D:\\_РЕКЛАМА\\x\\a",
+       "2 Script take: 1 movie 00:00:30 D:\\_РЕКЛАМА\\y\\a", true},
+      {"2 Script take: 1 movie 00:00:30 D:\\_РЕКЛАМА\\x\\a",
+       "2 Script take: 1 movie 00:00:30 D:\\_РЕКЛАМА\\x\\b", false},
+  };
+  for (const auto& c : cases) {
+    RunState state;
+    Handle(state, c.first);
+    Handle(state, c.second);
+    EXPECT_EQ(c.one_clip ? 1u : 2u, state.clip_tally.size()) << c.first << " / " << c.second;
+  }
+}
+
 TEST(TakeHandlerTest, NoAdvertisingMarkerNoCount) {
   RunState state;
   Handle(state, "21:00 Script take: 1 movie 00:00:30 D:\\AIR\\Film.avi");

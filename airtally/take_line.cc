@@ -133,12 +133,19 @@ std::optional<size_t> FindDuration(std::string_view line) {
   return blank + 8;
 }
 
-FolderMarkers FindFolderMarkers(std::string_view line) {
+namespace {
+
+// FindFolderMarkers, and the place of the line's last backslash (npos when
+// it has none), from the same walk.
+FolderMarkers FindFolderMarkers(std::string_view line, size_t* last_backslash) {
   static const Markers kMarkers;
   FolderMarkers markers;
   const char* const data = line.data();
   // Notes the markers that can begin at the backslash at `at`.
   const auto look_at = [&](size_t at) {
+    *last_backslash = at;
+    // Only the backslashes that leave room for the shortest marker begin one.
+    if (at + kShortestMarker > line.size()) return false;
     // The byte after the backslash tells which marker can stand here: the
     // announcer and advertising folders begin with "_", the other two with
     // their own letter.
@@ -152,20 +159,27 @@ FolderMarkers FindFolderMarkers(std::string_view line) {
       markers.block_end =
           markers.block_end || kMarkers.programme.At(line, at) || kMarkers.credits.At(line, at);
     }
-    return markers.announcer && markers.block_end && markers.advertising != std::string_view::npos;
+    return false;
   };
-  // Only the backslashes that leave room for the shortest marker begin one.
-  if (line.size() < kShortestMarker) return markers;
-  // Two vectors a step: a take line holds few, and each step ends in a
-  // branch that the processor may guess wrong.
-  lanes::ScanForward<2>(data, 0, line.size() - kShortestMarker + 1, line.size(),
-                        lanes::ByteTest{lanes::EqualTo('\\')}, look_at);
+  *last_backslash = std::string_view::npos;
+  // Every backslash to the line's end, the last one being where a key's
+  // tail starts. Two vectors a step: a take line holds few, and each step
+  // ends in a branch that the processor may guess wrong.
+  lanes::ScanForward<2>(data, 0, line.size(), line.size(), lanes::ByteTest{lanes::EqualTo('\\')},
+                        look_at);
   return markers;
+}
+
+}  // namespace
+
+FolderMarkers FindFolderMarkers(std::string_view line) {
+  size_t last_backslash;
+  return FindFolderMarkers(line, &last_backslash);
 }
 
 TakeParts FindTakeParts(std::string_view line) {
   TakeParts parts;
-  parts.markers = FindFolderMarkers(line);
+  parts.markers = FindFolderMarkers(line, &parts.last_backslash);
   if (parts.markers.advertising != std::string_view::npos) parts.duration_end = FindDuration(line);
   return parts;
 }

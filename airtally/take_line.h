@@ -79,6 +79,9 @@ struct TakeParts {
   // FindDuration's answer, looked for only where the advertising folder
   // stands (no other take gives a key).
   std::optional<size_t> duration_end;
+  // The place of the line's last backslash, or npos: where the tail of a
+  // key cut from the line starts, when the key holds it.
+  size_t last_backslash = std::string_view::npos;
 };
 TakeParts FindTakeParts(std::string_view line);
 
