@@ -85,9 +85,10 @@ Failure LogScanner::ScanWholeLines(std::string_view lines, bool* ended) {
   for (size_t from = 0; from < lines.size() && !*ended;) {
     const BlockFind found = search_.Next(lines, from, handler_.text_to_find());
     if (found.kind == BlockFind::Kind::kNone) break;
-    const Failure failure = found.kind == BlockFind::Kind::kTakeLine
-                                ? handler_.HandleTakeLine(found.line)
-                                : ScanLineWithRules(found.line, ended);
+    const Failure failure =
+        found.kind == BlockFind::Kind::kTakeLine
+            ? handler_.HandleTakeLine(found.line, found.mapped ? &found.map : nullptr)
+            : ScanLineWithRules(found.line, ended);
     if (failure) return failure;
     from = found.next;
   }

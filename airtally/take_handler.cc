@@ -90,13 +90,13 @@ Failure CountSearchedTake(std::string_view line, const FoldedSearch& search, Sea
   return {};
 }
 
-Failure TakeHandler::HandleTakeLine(std::string_view line) {
+Failure TakeHandler::HandleTakeLine(std::string_view line, const TakeLineMap* map) {
   // Search mode never reads the announcer block, so its markers are not
   // looked for there.
   if (state_->search_mode()) {
     return CountSearchedTake(line, state_->search_text, state_->search_totals, *echo_);
   }
-  const TakeParts parts = FindTakeParts(line);
+  const TakeParts parts = FindTakeParts(line, map);
   if (start_ != nullptr && start_->unsettled && CountedUnsettled(line, parts)) return {};
   UpdateAnnouncerBlock(parts.markers, &state_->in_announcer_block);
   if (const auto key =

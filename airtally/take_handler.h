@@ -49,8 +49,9 @@ class TakeHandler {
   TakeHandler(RunState* state, TakeEcho* echo, UnsettledStart* start = nullptr)
       : state_(state), echo_(echo), start_(start) {}
 
-  // `line` must be a take line; nothing is kept of it after the call.
-  Failure HandleTakeLine(std::string_view line);
+  // `line` must be a take line, and `map` its map when given; nothing is
+  // kept of either after the call.
+  Failure HandleTakeLine(std::string_view line, const TakeLineMap* map = nullptr);
 
   // The search text when only the take lines that hold it matter and it is
   // short enough to be looked for first (FoldedSearch::short_text);

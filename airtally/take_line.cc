@@ -16,6 +16,11 @@ namespace {
 
 namespace lanes = edge::narrow_lanes;
 
+namespace narrow {
+using namespace edge::narrow_lanes;
+#include "airtally/take_line_lanes.h"
+}  // namespace narrow
+
 // FindFolderMarkers tells the markers apart by their second byte.
 static_assert(kAnnouncerMarker[1] == kAdvertisingMarker[1]);
 constexpr size_t kShortestMarker = std::min({kAnnouncerMarker.size(), kProgrammeMarker.size(),
@@ -67,6 +72,11 @@ struct Markers {
   MarkerLanes programme{kProgrammeMarker};
   MarkerLanes credits{kCreditsMarker};
   MarkerLanes advertising{kAdvertisingMarker};
+
+  static const Markers& Made() {
+    static const Markers markers;
+    return markers;
+  }
 };
 
 // The first place of `mark` in `text` at or after `from`, or npos.
@@ -85,15 +95,76 @@ template <size_t kVectors = 1>
 // blank.
 struct DurationTest {
   size_t reach() const { return 6; }
-  uint32_t Mask(const char* at) const {
-    return lanes::MaskOf((lanes::Load(at) == lanes::Splat(' ')) &
-                         (lanes::Load(at + 3) == lanes::Splat(':')) &
-                         (lanes::Load(at + 6) == lanes::Splat(':')));
-  }
+  uint32_t Mask(const char* at) const { return lanes::MaskOf(narrow::DurationBlankLanes(at)); }
   bool At(const char* data, size_t at, size_t stop) const {
     return at + 6 < stop && data[at] == ' ' && data[at + 3] == ':' && data[at + 6] == ':';
   }
 };
+
+// The folder markers that can begin at each backslash of a line, noted a
+// backslash at a time, in order, with the last backslash's place.
+class MarkerNotes {
+ public:
+  explicit MarkerNotes(std::string_view line) : line_(line) {}
+
+  [[gnu::always_inline]] void NoteBackslash(size_t at) {
+    last_backslash_ = at;
+    // Only the backslashes that leave room for the shortest marker begin one.
+    if (at + kShortestMarker > line_.size()) return;
+    // The byte after the backslash tells which marker can stand here: the
+    // announcer and advertising folders begin with "_", the other two with
+    // their own letter.
+    const unsigned char second = FoldByte(line_[at + 1]);
+    if (second == sought_.announcer.second()) {
+      markers_.announcer = markers_.announcer || sought_.announcer.At(line_, at);
+      if (markers_.advertising == std::string_view::npos && sought_.advertising.At(line_, at)) {
+        markers_.advertising = at;
+      }
+    } else if (second == sought_.programme.second() || second == sought_.credits.second()) {
+      markers_.block_end =
+          markers_.block_end || sought_.programme.At(line_, at) || sought_.credits.At(line_, at);
+    }
+  }
+
+  const FolderMarkers& markers() const { return markers_; }
+  size_t last_backslash() const { return last_backslash_; }
+
+ private:
+  const Markers& sought_ = Markers::Made();
+  std::string_view line_;
+  FolderMarkers markers_;
+  size_t last_backslash_ = std::string_view::npos;
+};
+
+// Every backslash of `line`, to its end, noted. Two vectors a step: a take
+// line holds few, and each step ends in a branch that the processor may
+// guess wrong.
+MarkerNotes WalkBackslashes(std::string_view line) {
+  MarkerNotes notes(line);
+  lanes::ScanForward<2>(line.data(), 0, line.size(), line.size(),
+                        lanes::ByteTest{lanes::EqualTo('\\')}, [&notes](size_t at) {
+                          notes.NoteBackslash(at);
+                          return false;
+                        });
+  return notes;
+}
+
+// The places of the bits of `places` (a TakeLineMap's), in order.
+template <typename Each>
+[[gnu::always_inline]] inline void ForEachPlace(const uint64_t (&places)[2], Each each) {
+  for (size_t word = 0; word < 2; ++word) {
+    for (uint64_t bits = places[word]; bits != 0; bits &= bits - 1) {
+      each(64 * word + std::countr_zero(bits));
+    }
+  }
+}
+
+// The highest place of `places`, or npos.
+size_t LastPlace(const uint64_t (&places)[2]) {
+  if (places[1] != 0) return 64 + 63 - std::countl_zero(places[1]);
+  if (places[0] != 0) return 63 - std::countl_zero(places[0]);
+  return std::string_view::npos;
+}
 
 }  // namespace
 
@@ -133,54 +204,28 @@ std::optional<size_t> FindDuration(std::string_view line) {
   return blank + 8;
 }
 
-namespace {
+FolderMarkers FindFolderMarkers(std::string_view line) { return WalkBackslashes(line).markers(); }
 
-// FindFolderMarkers, and the place of the line's last backslash (npos when
-// it has none), from the same walk.
-FolderMarkers FindFolderMarkers(std::string_view line, size_t* last_backslash) {
-  static const Markers kMarkers;
-  FolderMarkers markers;
-  const char* const data = line.data();
-  // Notes the markers that can begin at the backslash at `at`.
-  const auto look_at = [&](size_t at) {
-    *last_backslash = at;
-    // Only the backslashes that leave room for the shortest marker begin one.
-    if (at + kShortestMarker > line.size()) return false;
-    // The byte after the backslash tells which marker can stand here: the
-    // announcer and advertising folders begin with "_", the other two with
-    // their own letter.
-    const unsigned char second = FoldByte(data[at + 1]);
-    if (second == kMarkers.announcer.second()) {
-      markers.announcer = markers.announcer || kMarkers.announcer.At(line, at);
-      if (markers.advertising == std::string_view::npos && kMarkers.advertising.At(line, at)) {
-        markers.advertising = at;
-      }
-    } else if (second == kMarkers.programme.second() || second == kMarkers.credits.second()) {
-      markers.block_end =
-          markers.block_end || kMarkers.programme.At(line, at) || kMarkers.credits.At(line, at);
-    }
-    return false;
-  };
-  *last_backslash = std::string_view::npos;
-  // Every backslash to the line's end, the last one being where a key's
-  // tail starts. Two vectors a step: a take line holds few, and each step
-  // ends in a branch that the processor may guess wrong.
-  lanes::ScanForward<2>(data, 0, line.size(), line.size(), lanes::ByteTest{lanes::EqualTo('\\')},
-                        look_at);
-  return markers;
-}
-
-}  // namespace
-
-FolderMarkers FindFolderMarkers(std::string_view line) {
-  size_t last_backslash;
-  return FindFolderMarkers(line, &last_backslash);
-}
-
-TakeParts FindTakeParts(std::string_view line) {
+TakeParts FindTakeParts(std::string_view line, const TakeLineMap* map) {
   TakeParts parts;
-  parts.markers = FindFolderMarkers(line, &parts.last_backslash);
-  if (parts.markers.advertising != std::string_view::npos) parts.duration_end = FindDuration(line);
+  if (map == nullptr) {
+    const MarkerNotes notes = WalkBackslashes(line);
+    parts.markers = notes.markers();
+    parts.last_backslash = notes.last_backslash();
+    if (parts.markers.advertising != std::string_view::npos)
+      parts.duration_end = FindDuration(line);
+    return parts;
+  }
+  MarkerNotes notes(line);
+  ForEachPlace(map->backslashes, [&notes](size_t at) { notes.NoteBackslash(at); });
+  parts.markers = notes.markers();
+  parts.last_backslash = notes.last_backslash();
+  // The rightmost field, as FindDuration finds it.
+  if (parts.markers.advertising != std::string_view::npos) {
+    if (const size_t blank = LastPlace(map->duration_blanks); blank != std::string_view::npos) {
+      parts.duration_end = blank + 8;
+    }
+  }
   return parts;
 }
 

@@ -73,6 +73,18 @@ struct FolderMarkers {
 // far as a marker goes on matching.
 FolderMarkers FindFolderMarkers(std::string_view line);
 
+// Where a take line's backslashes and duration fields stand, a bit for
+// each of its first kMostBytes places (bit i of word i / 64 for place i),
+// found by the block search as it finds the line (MapTakeLine of
+// take_line_lanes.h), so that FindTakeParts need not walk the line again.
+struct TakeLineMap {
+  static constexpr size_t kMostBytes = 128;
+  uint64_t backslashes[2];
+  // The blanks of the duration fields (FindDuration's test) that end
+  // within the line.
+  uint64_t duration_blanks[2];
+};
+
 // What advertising mode reads of a take line, found together.
 struct TakeParts {
   FolderMarkers markers;
@@ -83,6 +95,8 @@ struct TakeParts {
   // key cut from the line starts, when the key holds it.
   size_t last_backslash = std::string_view::npos;
 };
-TakeParts FindTakeParts(std::string_view line);
+// `map`, when given, is the line's: its places are read instead of the line
+// walked.
+TakeParts FindTakeParts(std::string_view line, const TakeLineMap* map = nullptr);
 
 }  // namespace airtally

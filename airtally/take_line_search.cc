@@ -20,7 +20,8 @@ namespace {
 namespace narrow {
 using namespace edge::narrow_lanes;
 #include "edge/text_rules_lanes.h"
-// The search over those lanes.
+// The take lines' maps and the search over those lanes.
+#include "airtally/take_line_lanes.h"
 #include "airtally/take_line_search_kernel.h"
 }  // namespace narrow
 
@@ -30,7 +31,8 @@ namespace wide {
 #define EDGE_LANES 32
 #include "edge/byte_lanes.h"
 #include "edge/text_rules_lanes.h"
-// The search over those lanes.
+// The take lines' maps and the search over those lanes.
+#include "airtally/take_line_lanes.h"
 #include "airtally/take_line_search_kernel.h"
 #undef EDGE_LANES
 }  // namespace wide

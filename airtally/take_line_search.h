@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "airtally/folded_search.h"
+#include "airtally/take_line.h"
 #include "edge/vector_width.h"
 
 namespace airtally {
@@ -21,6 +22,11 @@ struct BlockFind {
   Kind kind = Kind::kNone;
   std::string_view line;
   size_t next = 0;  // where the line after it starts
+  // Whether `map` is the take line's: given for the take lines of every
+  // take line's search (none for a search text's) that are short enough
+  // and whose map's bytes lie in the block.
+  bool mapped = false;
+  TakeLineMap map = {};
 };
 
 // Finds, in one pass over the bytes, the lines of a block that the scan must

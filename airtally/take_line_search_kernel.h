@@ -9,8 +9,10 @@
 // the candidates, `Holds` keeps the real ones) and how its line is judged.
 
 // Every take line: the take mark (its first and last bytes stand right,
-// then the whole mark).
+// then the whole mark). Each line found is mapped: advertising mode reads
+// the parts of every take line.
 struct TakeMarkEvents {
+  static constexpr bool kMapsLines = true;
   PairTest<OneOf<1>, OneOf<1>> pair = MarkPair(kTakeMark);
 
   [[gnu::always_inline]] bool Holds(const char* data, size_t at, size_t) const {
@@ -26,6 +28,8 @@ struct TakeMarkEvents {
 // marks of their line. Cheaper than every take line where the text is
 // rarer than take lines, which a clip's name is.
 struct SearchTextEvents {
+  static constexpr bool kMapsLines = false;
+
   explicit SearchTextEvents(const FoldedSearch& search)
       : pair{OneOf<3>{search.first_bytes()}, OneOf<3>{search.last_bytes()},
              search.folded().size() - 1},
@@ -113,7 +117,15 @@ inline BlockFind NextInBlock(std::string_view block, size_t from, const Events& 
     const std::string_view raw(data + start, end - start);
     if (needs_rules) return {BlockFind::Kind::kNeedsRules, raw, next};
     const std::string_view line = edge::WithoutCrBeforeLf(raw);
-    if (events.IsTakeLineAt(line, event - start)) return {BlockFind::Kind::kTakeLine, line, next};
+    if (events.IsTakeLineAt(line, event - start)) {
+      BlockFind found{BlockFind::Kind::kTakeLine, line, next};
+      if (Events::kMapsLines && line.size() <= TakeLineMap::kMostBytes &&
+          stop - start >= kTakeLineMapReach) {
+        found.mapped = true;
+        found.map = MapTakeLine(data + start, line.size());
+      }
+      return found;
+    }
     from = next;
   }
 }

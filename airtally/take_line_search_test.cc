@@ -57,7 +57,9 @@ std::string RandomBlock(std::mt19937& random) {
                                              "Script tame:",
                                              "Script take: 1 movie D:\\a.avi\r\n",
                                              "\xC1\xE0\xED\xEA",
-                                             "\xE1\xC0\xCD\xCA"};
+                                             "\xE1\xC0\xCD\xCA",
+                                             " 01:02:03",
+                                             "\\_"};
   std::string block = test_support::RandomText(random, {kPieces, 60, 20, 90, "x \r"});
   // Now and then a byte of any value, NUL among them.
   for (char& byte : block) {
@@ -70,7 +72,8 @@ std::string RandomBlock(std::mt19937& random) {
 // every size that end right before a page that cannot be read: a read past
 // the block faults. Every take line, and the take lines that hold a search
 // text: one byte, one that folds from a capital and a small letter, one
-// with a LF, one that crosses the marks.
+// with a LF, one that crosses the marks. The maps given with take lines are
+// the lines' own.
 class TakeLineSearchTest : public testing::TestWithParam<std::string_view> {};
 
 INSTANTIATE_TEST_SUITE_P(Texts, TakeLineSearchTest,
@@ -84,6 +87,7 @@ TEST_P(TakeLineSearchTest, AgreesWithThePlainSearchAtTheEdgeOfReadableMemory) {
   const FoldedSearch folded(text);
   for (edge::VectorWidth width : {edge::VectorWidth::k16, edge::BestVectorWidth()}) {
     const TakeLineSearch search(width);
+    size_t mapped = 0;
     for (int round = 0; round < 20000; ++round) {
       const std::string_view block = guarded.Place(RandomBlock(random));
       SCOPED_TRACE(testing::PrintToString(std::string(block)));
@@ -94,10 +98,21 @@ TEST_P(TakeLineSearchTest, AgreesWithThePlainSearchAtTheEdgeOfReadableMemory) {
         ASSERT_EQ(plain.line.data(), fast.line.data()) << "from " << from;
         ASSERT_EQ(plain.line.size(), fast.line.size()) << "from " << from;
         ASSERT_EQ(plain.next, fast.next) << "from " << from;
+        if (fast.mapped) {
+          ASSERT_EQ(BlockFind::Kind::kTakeLine, fast.kind);
+          const TakeLineMap map = test_support::PlainMap(fast.line);
+          for (size_t word = 0; word < 2; ++word) {
+            ASSERT_EQ(map.backslashes[word], fast.map.backslashes[word]) << "from " << from;
+            ASSERT_EQ(map.duration_blanks[word], fast.map.duration_blanks[word]) << "from " << from;
+          }
+          ++mapped;
+        }
         if (fast.kind == BlockFind::Kind::kNone) break;
         from = fast.next;
       }
     }
+    // Every take line's search maps the lines; a search text's needs none.
+    EXPECT_EQ(text.empty(), mapped > 0);
   }
 }
 

@@ -119,9 +119,11 @@ TEST(TakeLineTest, FindFolderMarkers) {
 
 // Markers in every case mix and in the raw bytes that fold like their
 // letters, whole, cut short or with one byte changed to any value (NUL
-// among them), anywhere in a line that ends right before a page that cannot
-// be read: found where the folded line holds them.
-TEST(TakeLineTest, FindFolderMarkersAgreesWithTheFoldedLineAtTheEdgeOfReadableMemory) {
+// among them), anywhere in a line with duration fields here and there that
+// ends right before a page that cannot be read: found where the folded line
+// holds them, and the parts of the line found alike by a walk of the line
+// and from its map.
+TEST(TakeLineTest, FolderMarkersAndPartsAgreeWithTheFoldedLineAtTheEdgeOfReadableMemory) {
   using test_support::PlainFoldByte;
   const std::string_view markers[] = {test_support::kPlainAnnouncer, test_support::kPlainProgramme,
                                       test_support::kPlainCredits, test_support::kPlainAdvertising};
@@ -140,16 +142,29 @@ TEST(TakeLineTest, FindFolderMarkersAgreesWithTheFoldedLineAtTheEdgeOfReadableMe
         const auto& choices = alike[static_cast<unsigned char>(PlainFoldByte(byte))];
         byte = choices[pick(choices.size())];
       }
+      if (pick(3) == 0) piece = " 01:02:03";
       if (pick(4) == 0) piece.resize(pick(piece.size()));
       if (pick(4) == 0 && !piece.empty()) piece[pick(piece.size())] = char(random());
       line += piece + RandomBytes(random, pick(3), std::string_view("\\\0", 2));
     }
     const test_support::PlainMarkers plain = test_support::PlainFindMarkers(line);
-    const FolderMarkers found = FindFolderMarkers(guarded.Place(line));
+    const std::string_view placed = guarded.Place(line);
     SCOPED_TRACE(testing::PrintToString(line));
+    const FolderMarkers found = FindFolderMarkers(placed);
     ASSERT_EQ(plain.announcer, found.announcer);
     ASSERT_EQ(plain.block_end, found.block_end);
     ASSERT_EQ(plain.advertising, found.advertising);
+    const TakeLineMap map = test_support::PlainMap(line);
+    for (const TakeLineMap* given : {static_cast<const TakeLineMap*>(nullptr), &map}) {
+      if (given != nullptr && line.size() > TakeLineMap::kMostBytes) continue;
+      const TakeParts parts = FindTakeParts(placed, given);
+      ASSERT_EQ(plain.announcer, parts.markers.announcer);
+      ASSERT_EQ(plain.block_end, parts.markers.block_end);
+      ASSERT_EQ(plain.advertising, parts.markers.advertising);
+      ASSERT_EQ(line.rfind('\\'), parts.last_backslash);
+      const bool advertising = plain.advertising != std::string_view::npos;
+      ASSERT_EQ(advertising ? test_support::PlainDuration(line) : std::nullopt, parts.duration_end);
+    }
   }
 }
 

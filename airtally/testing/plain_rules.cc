@@ -43,6 +43,18 @@ std::optional<size_t> PlainDuration(std::string_view line) {
   return std::nullopt;
 }
 
+TakeLineMap PlainMap(std::string_view line) {
+  TakeLineMap map = {{0, 0}, {0, 0}};
+  for (size_t i = 0; i < line.size() && i < 128; ++i) {
+    const uint64_t bit = uint64_t{1} << (i % 64);
+    if (line[i] == '\\') map.backslashes[i / 64] |= bit;
+    if (i + 9 <= line.size() && line[i] == ' ' && line[i + 3] == ':' && line[i + 6] == ':') {
+      map.duration_blanks[i / 64] |= bit;
+    }
+  }
+  return map;
+}
+
 PlainMarkers PlainFindMarkers(std::string_view line) {
   const std::string folded = PlainFold(line);
   const auto holds = [&](std::string_view marker) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "airtally/take_line.h"
+
 namespace airtally::test_support {
 
 // The marks of a take line and the folder markers, Windows-1251.
@@ -38,6 +40,10 @@ bool PlainIsTakeLine(std::string_view line);
 // The 0-based place of the last character of the rightmost " HH:MM:SS"
 // field (a blank, then ':' three and six places on), or nothing.
 std::optional<size_t> PlainDuration(std::string_view line);
+
+// The places a take line's map notes, one by one: its backslashes, and the
+// blanks of the fields PlainDuration looks for, within its first 128 bytes.
+TakeLineMap PlainMap(std::string_view line);
 
 // Where each folder marker first stands in the folded line (npos: nowhere).
 struct PlainMarkers {
