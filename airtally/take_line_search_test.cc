@@ -59,6 +59,7 @@ std::string RandomBlock(std::mt19937& random) {
                                              "\xC1\xE0\xED\xEA",
                                              "\xE1\xC0\xCD\xCA",
                                              " 01:02:03",
+                                             " 01:02:0",
                                              "\\_"};
   std::string block = test_support::RandomText(random, {kPieces, 60, 20, 90, "x \r"});
   // Now and then a byte of any value, NUL among them.

@@ -135,8 +135,8 @@ TEST(TakeLineTest, FolderMarkersAndPartsAgreeWithTheFoldedLineAtTheEdgeOfReadabl
   const auto pick = [&random](size_t n) { return static_cast<size_t>(random() % n); };
   GuardedBytes guarded(256);
   for (int round = 0; round < 20000; ++round) {
-    std::string line = RandomBytes(random, pick(24), "x\\");
-    for (size_t pieces = pick(4); pieces-- > 0;) {
+    std::string line = RandomBytes(random, pick(48), "x\\");
+    for (size_t pieces = pick(5); pieces-- > 0;) {
       std::string piece(markers[pick(4)]);
       for (char& byte : piece) {
         const auto& choices = alike[static_cast<unsigned char>(PlainFoldByte(byte))];
