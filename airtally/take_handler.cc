@@ -35,7 +35,8 @@ edge::OsError WriteFoldedLine(std::string_view text, TakeEcho& output) {
 std::string_view KeyTail(std::string_view line, std::string_view key, const TakeParts& parts) {
   const size_t key_at = line.size() - key.size();
   if (parts.last_backslash == std::string_view::npos || parts.last_backslash < key_at) return key;
-  return line.substr(parts.last_backslash);
+  key.remove_prefix(parts.last_backslash - key_at);
+  return key;
 }
 
 }  // namespace
@@ -57,7 +58,9 @@ std::optional<std::string_view> AdvertisingKey(std::string_view line, const Take
   if (counting_mode == CountingMode::AnnouncerOnly && !in_announcer_block) return std::nullopt;
   // Inside a block only the takes whose line begins with "2" count.
   if (in_announcer_block && line.front() != '2') return std::nullopt;
-  return line.substr(start);
+  // Cut without substr's bounds check, under which the compiler called it.
+  line.remove_prefix(start);
+  return line;
 }
 
 Failure CountSearchedTake(std::string_view line, const FoldedSearch& search, SearchTotals& totals,

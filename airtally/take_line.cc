@@ -43,8 +43,9 @@ class MarkerLanes {
     }
   }
 
-  // Whether `line` folds to the marker at `at`.
-  bool At(std::string_view line, size_t at) const {
+  // Whether `line` folds to the marker at `at`. Inlined: a take line's
+  // backslashes ask for it.
+  [[gnu::always_inline]] bool At(std::string_view line, size_t at) const {
     if (at + lanes::kLanes > line.size()) return FoldsTo(line.substr(at, folded_.size()), folded_);
     const lanes::Lanes raw = lanes::Load(line.data() + at);
     const uint32_t same =
