@@ -89,7 +89,10 @@ size_t ClipTally::FindSlot(std::string_view tail, uint32_t hash) const {
     if (slot.clip == 0) return at;
     if (slot.hash != hash) continue;
     const Clip& clip = clips_[slot.clip - 1];
-    if (clip.key_size - clip.tail_start == tail.size() && SameTail(clip.tail(), tail)) return at;
+    if (clip.key_size - clip.tail_start == tail.size() &&
+        SameTail({slot.tail, tail.size()}, tail)) {
+      return at;
+    }
   }
 }
 
@@ -106,7 +109,7 @@ void ClipTally::CountClip(std::string_view key, std::string_view tail, int64_t a
     at = FindSlot(tail, hash);
   }
   clips_.push_back({Store(key), key.size(), key.size() - tail.size(), airings});
-  slots_[at] = {hash, static_cast<uint32_t>(clips_.size())};
+  slots_[at] = {clips_.back().tail().data(), hash, static_cast<uint32_t>(clips_.size())};
 }
 
 const char* ClipTally::Store(std::string_view key) {

@@ -59,11 +59,12 @@ class ClipTally {
     std::string_view tail() const { return {key + tail_start, key_size - tail_start}; }
   };
 
-  // One place of the open-addressing index, small so that a large index
-  // costs little memory to grow into. The tail's hash is kept, so that
-  // growing the index needs no tail hashed again and a lookup compares
-  // tails only where the hashes agree.
+  // One place of the open-addressing index. The tail's hash is kept, so
+  // that growing the index needs no tail hashed again and a lookup compares
+  // tails only where the hashes agree; and where the tail is, so that a
+  // lookup reads its bytes without waiting for its clip.
   struct Slot {
+    const char* tail = nullptr;
     uint32_t hash = 0;
     uint32_t clip = 0;  // the clip's number plus one; 0 for a free place
   };
