@@ -137,17 +137,15 @@ class MarkerNotes {
   size_t last_backslash_ = std::string_view::npos;
 };
 
-// Every backslash of `line`, to its end, noted. Two vectors a step: a take
-// line holds few, and each step ends in a branch that the processor may
-// guess wrong.
-MarkerNotes WalkBackslashes(std::string_view line) {
-  MarkerNotes notes(line);
+// Notes every backslash of the line, to its end. Two vectors a step: a
+// take line holds few, and each step ends in a branch that the processor
+// may guess wrong.
+void NoteEveryBackslash(std::string_view line, MarkerNotes& notes) {
   lanes::ScanForward<2>(line.data(), 0, line.size(), line.size(),
                         lanes::ByteTest{lanes::EqualTo('\\')}, [&notes](size_t at) {
                           notes.NoteBackslash(at);
                           return false;
                         });
-  return notes;
 }
 
 // The places of the bits of `places` (a TakeLineMap's), in order.
@@ -205,27 +203,29 @@ std::optional<size_t> FindDuration(std::string_view line) {
   return blank + 8;
 }
 
-FolderMarkers FindFolderMarkers(std::string_view line) { return WalkBackslashes(line).markers(); }
+FolderMarkers FindFolderMarkers(std::string_view line) {
+  MarkerNotes notes(line);
+  NoteEveryBackslash(line, notes);
+  return notes.markers();
+}
 
 TakeParts FindTakeParts(std::string_view line, const TakeLineMap* map) {
-  TakeParts parts;
-  if (map == nullptr) {
-    const MarkerNotes notes = WalkBackslashes(line);
-    parts.markers = notes.markers();
-    parts.last_backslash = notes.last_backslash();
-    if (parts.markers.advertising != std::string_view::npos)
-      parts.duration_end = FindDuration(line);
-    return parts;
-  }
   MarkerNotes notes(line);
-  ForEachPlace(map->backslashes, [&notes](size_t at) { notes.NoteBackslash(at); });
+  if (map != nullptr) {
+    ForEachPlace(map->backslashes, [&notes](size_t at) { notes.NoteBackslash(at); });
+  } else {
+    NoteEveryBackslash(line, notes);
+  }
+  TakeParts parts;
   parts.markers = notes.markers();
   parts.last_backslash = notes.last_backslash();
-  // The rightmost field, as FindDuration finds it.
-  if (parts.markers.advertising != std::string_view::npos) {
-    if (const size_t blank = LastPlace(map->duration_blanks); blank != std::string_view::npos) {
-      parts.duration_end = blank + 8;
-    }
+  if (parts.markers.advertising == std::string_view::npos) return parts;
+  if (map == nullptr) {
+    parts.duration_end = FindDuration(line);
+  } else if (const size_t blank = LastPlace(map->duration_blanks);
+             blank != std::string_view::npos) {
+    // The rightmost field, as FindDuration finds it.
+    parts.duration_end = blank + 8;
   }
   return parts;
 }

@@ -22,9 +22,9 @@ struct BlockFind {
   Kind kind = Kind::kNone;
   std::string_view line;
   size_t next = 0;  // where the line after it starts
-  // Whether `map` is the take line's: given for the take lines of every
-  // take line's search (none for a search text's) that are short enough
-  // and whose map's bytes lie in the block.
+  // Whether `map` holds the take line's map: only the search for every
+  // take line maps them (not a search text's), and only the lines short
+  // enough whose map's bytes lie in the block.
   bool mapped = false;
   TakeLineMap map = {};
 };

@@ -9,8 +9,8 @@
 // the candidates, `Holds` keeps the real ones) and how its line is judged.
 
 // Every take line: the take mark (its first and last bytes stand right,
-// then the whole mark). Each line found is mapped: advertising mode reads
-// the parts of every take line.
+// then the whole mark). The lines found are mapped (TakeLineMap) when they
+// are short enough: advertising mode reads the parts of every take line.
 struct TakeMarkEvents {
   static constexpr bool kMapsLines = true;
   PairTest<OneOf<1>, OneOf<1>> pair = MarkPair(kTakeMark);
