@@ -93,20 +93,18 @@ Failure CountSearchedTake(std::string_view line, const FoldedSearch& search, Sea
   return {};
 }
 
-Failure TakeHandler::HandleTakeLine(std::string_view line, const TakeLineMap* map) {
-  // Search mode never reads the announcer block, so its markers are not
-  // looked for there.
-  if (state_->search_mode()) {
-    return CountSearchedTake(line, state_->search_text, state_->search_totals, *echo_);
-  }
+Failure TakeHandler::HandleSearchedTake(std::string_view line) {
+  return CountSearchedTake(line, state_->search_text, state_->search_totals, *echo_);
+}
+
+void TakeHandler::CountAdvertisingTake(std::string_view line, const TakeLineMap* map) {
   const TakeParts parts = FindTakeParts(line, map);
-  if (start_ != nullptr && start_->unsettled && CountedUnsettled(line, parts)) return {};
+  if (start_ != nullptr && start_->unsettled && CountedUnsettled(line, parts)) return;
   UpdateAnnouncerBlock(parts.markers, &state_->in_announcer_block);
   if (const auto key =
           AdvertisingKey(line, parts, state_->counting_mode, state_->in_announcer_block)) {
     state_->clip_tally.CountClip(*key, KeyTail(line, *key, parts));
   }
-  return {};
 }
 
 bool TakeHandler::CountedUnsettled(std::string_view line, const TakeParts& parts) {

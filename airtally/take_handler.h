@@ -50,8 +50,15 @@ class TakeHandler {
       : state_(state), echo_(echo), start_(start) {}
 
   // `line` must be a take line, and `map` its map when given; nothing is
-  // kept of either after the call.
-  Failure HandleTakeLine(std::string_view line, const TakeLineMap* map = nullptr);
+  // kept of either after the call. Inline, so that an advertising take,
+  // which cannot fail, costs its caller no failure made and checked.
+  Failure HandleTakeLine(std::string_view line, const TakeLineMap* map = nullptr) {
+    // Search mode never reads the announcer block, so its markers are not
+    // looked for there.
+    if (state_->search_mode()) return HandleSearchedTake(line);
+    CountAdvertisingTake(line, map);
+    return {};
+  }
 
   // The search text when only the take lines that hold it matter and it is
   // short enough to be looked for first (FoldedSearch::short_text);
@@ -62,6 +69,8 @@ class TakeHandler {
   }
 
  private:
+  Failure HandleSearchedTake(std::string_view line);
+  void CountAdvertisingTake(std::string_view line, const TakeLineMap* map);
   // Counts a take before the first block marker both ways; false once the
   // take is that marker, which is then counted as usual.
   bool CountedUnsettled(std::string_view line, const TakeParts& parts);
