@@ -21,7 +21,7 @@ using namespace edge::narrow_lanes;
 #include "airtally/take_line_lanes.h"
 }  // namespace narrow
 
-// FindFolderMarkers tells the markers apart by their second byte.
+// MarkerNotes tells the markers apart by their second byte.
 static_assert(kAnnouncerMarker[1] == kAdvertisingMarker[1]);
 constexpr size_t kShortestMarker = std::min({kAnnouncerMarker.size(), kProgrammeMarker.size(),
                                              kCreditsMarker.size(), kAdvertisingMarker.size()});
@@ -201,12 +201,6 @@ std::optional<size_t> FindDuration(std::string_view line) {
       lanes::ScanBackward(line.data(), 0, line.size() - 8, line.size(), DurationTest{});
   if (blank == std::string_view::npos) return std::nullopt;
   return blank + 8;
-}
-
-FolderMarkers FindFolderMarkers(std::string_view line) {
-  MarkerNotes notes(line);
-  NoteEveryBackslash(line, notes);
-  return notes.markers();
 }
 
 TakeParts FindTakeParts(std::string_view line, const TakeLineMap* map) {

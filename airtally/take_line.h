@@ -68,11 +68,6 @@ struct FolderMarkers {
   size_t advertising = std::string_view::npos;  // where the advertising folder first stands
 };
 
-// Looks for every marker in one pass: each marker begins with a backslash,
-// so only the places of the line's backslashes are compared, and only as
-// far as a marker goes on matching.
-FolderMarkers FindFolderMarkers(std::string_view line);
-
 // Where a take line's backslashes and duration fields stand, a bit for
 // each of its first kMostBytes places (bit i of word i / 64 for place i),
 // found by the block search as it finds the line (MapTakeLine of
@@ -95,8 +90,10 @@ struct TakeParts {
   // key cut from the line starts, when the key holds it.
   size_t last_backslash = std::string_view::npos;
 };
-// `map`, when given, is the line's: its places are read instead of the line
-// walked.
+// The markers are looked for in one pass: each marker begins with a
+// backslash, so only the places of the line's backslashes are compared, and
+// only as far as a marker goes on matching. `map`, when given, is the
+// line's: its places are read instead of the line walked.
 TakeParts FindTakeParts(std::string_view line, const TakeLineMap* map = nullptr);
 
 }  // namespace airtally

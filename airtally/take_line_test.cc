@@ -87,7 +87,7 @@ TEST(TakeLineTest, TakeMarksAgreeWithTheRuleAtTheEdgeOfReadableMemory) {
   }
 }
 
-TEST(TakeLineTest, FindFolderMarkers) {
+TEST(TakeLineTest, FolderMarkers) {
   const struct {
     const char* line;
     bool announcer;
@@ -110,7 +110,7 @@ TEST(TakeLineTest, FindFolderMarkers) {
       {"", false, false, std::string_view::npos},
   };
   for (const auto& c : cases) {
-    const FolderMarkers markers = FindFolderMarkers(Cp1251(c.line));
+    const FolderMarkers markers = FindTakeParts(Cp1251(c.line)).markers;
     EXPECT_EQ(c.announcer, markers.announcer) << c.line;
     EXPECT_EQ(c.block_end, markers.block_end) << c.line;
     EXPECT_EQ(c.advertising, markers.advertising) << c.line;
@@ -150,10 +150,6 @@ TEST(TakeLineTest, FolderMarkersAndPartsAgreeWithTheFoldedLineAtTheEdgeOfReadabl
     const test_support::PlainMarkers plain = test_support::PlainFindMarkers(line);
     const std::string_view placed = guarded.Place(line);
     SCOPED_TRACE(testing::PrintToString(line));
-    const FolderMarkers found = FindFolderMarkers(placed);
-    ASSERT_EQ(plain.announcer, found.announcer);
-    ASSERT_EQ(plain.block_end, found.block_end);
-    ASSERT_EQ(plain.advertising, found.advertising);
     const TakeLineMap map = test_support::PlainMap(line);
     for (const TakeLineMap* given : {static_cast<const TakeLineMap*>(nullptr), &map}) {
       if (given != nullptr && line.size() > TakeLineMap::kMostBytes) continue;
